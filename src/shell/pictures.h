@@ -1,0 +1,24 @@
+#pragma once
+
+namespace muan {
+
+// Bitmap resource numbers of the window's pictures. 101 to 108 are the tabs and the back button
+// (normal, then pointer over); the others belong to one control each.
+inline constexpr int kSettingsTab = 101;
+inline constexpr int kSettingsTabLit = 102;
+inline constexpr int kSystemTab = 103;
+inline constexpr int kSystemTabLit = 104;
+inline constexpr int kHelpTab = 105;
+inline constexpr int kHelpTabLit = 106;
+inline constexpr int kBackButton = 107;
+inline constexpr int kBackButtonLit = 108;
+inline constexpr int kMoonPicture = 111;
+inline constexpr int kSunPicture = 112;
+inline constexpr int kVolumeDownPicture = 113;
+inline constexpr int kVolumeUpPicture = 114;
+inline constexpr int kExclamationPicture = 115;
+inline constexpr int kIconPicture = 116;
+// The program's icon (window, tray and program file).
+inline constexpr int kProgramIcon = 1;
+
+}  // namespace muan

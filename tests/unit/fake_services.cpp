@@ -1,0 +1,179 @@
+#include "fake_services.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+
+namespace muan::testing {
+
+namespace {
+
+std::optional<std::string> Convert(const char* to, const char* from, std::string_view input) {
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  std::string in(input);
+  std::string out(in.size() * 4 + 16, '\0');
+  char* inPtr = in.data();
+  std::size_t inLeft = in.size();
+  char* outPtr = out.data();
+  std::size_t outLeft = out.size();
+  const std::size_t result = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+  iconv_close(cd);
+  if (result == static_cast<std::size_t>(-1)) return std::nullopt;
+  out.resize(out.size() - outLeft);
+  return out;
+}
+
+}  // namespace
+
+FakeServices::FakeServices() : display(IdentityRamp()) {}
+
+std::string FakeServices::Name(Handle handle) {
+  if (handle == kDesktopWindow) return "desktop";
+  if (handle == kFormWindow) return "form";
+  if (handle == kDesktopWindow + kDcOffset) return "dc:desktop";
+  if (handle == kFormWindow + kDcOffset) return "dc:form";
+  return std::to_string(handle);
+}
+
+std::vector<std::string> FakeServices::Calls(const std::string& prefix) const {
+  std::vector<std::string> found;
+  for (const std::string& line : log) {
+    if (line.rfind(prefix, 0) == 0) found.push_back(line);
+  }
+  return found;
+}
+
+Handle FakeServices::GetDesktopWindow() {
+  log.push_back("GetDesktopWindow()");
+  return kDesktopWindow;
+}
+
+Handle FakeServices::GetDC(Handle window) {
+  log.push_back("GetDC(" + Name(window) + ")");
+  return window + kDcOffset;
+}
+
+void FakeServices::ReleaseDC(Handle window, Handle dc) {
+  log.push_back("ReleaseDC(" + Name(window) + ", " + Name(dc) + ")");
+}
+
+bool FakeServices::GetDeviceGammaRamp(Handle dc, GammaRamp& ramp) {
+  log.push_back("GetDeviceGammaRamp(" + Name(dc) + ")");
+  if (getFails) return false;
+  ramp = display;
+  return true;
+}
+
+bool FakeServices::SetDeviceGammaRamp(Handle dc, const GammaRamp& ramp) {
+  log.push_back("SetDeviceGammaRamp(" + Name(dc) + ")");
+  if (failNextSets > 0) {
+    --failNextSets;
+    return false;
+  }
+  if (!displayAccepts(ramp)) return setClaimsSuccess;
+  display = ramp;
+  return true;
+}
+
+void FakeServices::SendMessage(Handle window, std::uint32_t message, std::uint32_t wParam,
+                               std::uint32_t lParam) {
+  log.push_back("SendMessage(" + Name(window) + ", " + std::to_string(message) + ", " +
+                std::to_string(wParam) + ", " + std::to_string(lParam) + ")");
+}
+
+void FakeServices::SetSysColor(int index, std::uint32_t colour) {
+  log.push_back("SetSysColor(" + std::to_string(index) + ", " + std::to_string(colour) + ")");
+}
+
+void FakeServices::MakeTopmost(Handle window) { log.push_back("MakeTopmost(" + Name(window) + ")"); }
+
+bool FakeServices::ShellNotifyIcon(std::uint32_t message, const TrayData& data) {
+  log.push_back("ShellNotifyIcon(" + std::to_string(message) + ")");
+  lastTray = data;
+  return true;
+}
+
+Handle FakeServices::WindowIcon(Handle window) {
+  log.push_back("WindowIcon(" + Name(window) + ")");
+  return kWindowIcon;
+}
+
+std::int64_t FakeServices::TickCount64() {
+  log.push_back("TickCount64()");
+  return tickCount;
+}
+
+LocalTime FakeServices::Now() {
+  log.push_back("Now()");
+  return now;
+}
+
+void FakeServices::Beep(int frequency, int milliseconds) {
+  log.push_back("Beep(" + std::to_string(frequency) + ", " + std::to_string(milliseconds) + ")");
+}
+
+void FakeServices::RunHidden(const std::string& commandLine) {
+  log.push_back("RunHidden(" + commandLine + ")");
+}
+
+std::string FakeServices::ProgramDirectory() { return programDirectory; }
+
+bool FakeServices::IsOrdinaryFile(const std::string& path) {
+  log.push_back("IsOrdinaryFile(" + path + ")");
+  return files.count(path) != 0 && notOrdinary.count(path) == 0;
+}
+
+std::optional<std::string> FakeServices::ReadFile(const std::string& path) {
+  log.push_back("ReadFile(" + path + ")");
+  auto found = files.find(path);
+  if (found == files.end() || notOrdinary.count(path) != 0) return std::nullopt;
+  return found->second;
+}
+
+bool FakeServices::ReplaceFile(const std::string& path, const std::string& bytes) {
+  log.push_back("ReplaceFile(" + path + ")");
+  if (readOnlyDirectory || notOrdinary.count(path) != 0) return false;
+  files[path] = bytes;
+  return true;
+}
+
+std::optional<std::string> FakeServices::ToFileText(std::string_view utf8) {
+  return Convert("GB18030", "UTF-8", utf8);
+}
+
+std::optional<std::string> FakeServices::FromFileText(std::string_view bytes) {
+  return Convert("UTF-8", "GB18030", bytes);
+}
+
+void FakeServices::InfoBox(const std::string& text, const std::string& title) {
+  log.push_back("InfoBox(" + text + " | " + title + ")");
+}
+
+int FakeServices::PopupMenu(const std::vector<std::string>& captions) {
+  std::string line = "PopupMenu(";
+  for (std::size_t i = 0; i < captions.size(); ++i) line += (i ? ", " : "") + captions[i];
+  log.push_back(line + ")");
+  return popupChoice;
+}
+
+void FakeServices::Navigate(const std::string& address) {
+  log.push_back("Navigate(" + address + ")");
+}
+
+void FakeServices::EndProgram() {
+  log.push_back("EndProgram()");
+  ended = true;
+}
+
+GammaRamp IdentityRamp() {
+  GammaRamp ramp;
+  for (int i = 0; i < GammaRamp::kEntries; ++i) {
+    for (int c = 0; c < GammaRamp::kChannels; ++c) {
+      ramp.at(i, c) = static_cast<std::int16_t>(static_cast<std::uint16_t>(i * 257));
+    }
+  }
+  return ramp;
+}
+
+}  // namespace muan::testing
