@@ -134,3 +134,24 @@ TEST(Trackbar, ValuesStayInRangeAndEventsFollowTheUser) {
 
 }  // namespace
 }  // namespace muan
+
+#include "core/form1.h"
+#include "fake_services.h"
+#include "shell/control_ids.h"
+
+namespace muan {
+namespace {
+
+TEST(ControlIds, FollowTheWindowsCreationOrder) {
+  testing::FakeServices services;
+  Form1 form(services);
+  const std::vector<Control*> controls = form.Controls();
+  ASSERT_EQ(controls.size(), std::size(kControlNames));
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    EXPECT_EQ(ControlId(controls[i]->Name()), kFirstControlId + static_cast<int>(i));
+  }
+  EXPECT_EQ(ControlId("NoSuchControl"), 0);
+}
+
+}  // namespace
+}  // namespace muan
