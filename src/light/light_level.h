@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "light/gamma_ramp.h"
+
+namespace muan {
+
+// The light slider's range; each step moves every ramp level by 2560.
+inline constexpr int kMinLightLevel = -10;
+inline constexpr int kMaxLightLevel = 10;
+
+// The channel offset (units of 256 levels) that a light level asks for.
+std::int16_t OffsetForLevel(int level);
+
+// The light level whose ramp, built from `baseline`, the display is found to carry, or nothing
+// when it carries none of them. Where several levels give the same ramp (a saturated baseline),
+// the one nearest `preferred` wins.
+std::optional<int> LevelCarried(const GammaRamp& baseline, const GammaRamp& carried, int preferred);
+
+}  // namespace muan

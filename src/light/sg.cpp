@@ -1,0 +1,34 @@
+#include "core/form1.h"
+#include "light/ramp_arithmetic.h"
+#include "light/ramp_loading.h"
+#include "platform/scoped_dc.h"
+
+namespace muan {
+
+// Builds WorkRamp from SavedRamp, never from the last result, so that calls do not add up. When
+// the display does not take the ramp, WorkRamp becomes what it was read back carrying instead.
+bool Form1::SG(std::int16_t r, std::int16_t g, std::int16_t b) {
+  ScopedDC dc(services, services.GetDesktopWindow());
+  const GammaRamp wanted = AdjustRamp(SavedRamp, r, g, b);
+  const RampLoad load = LoadRampChecked(services, dc.get(), wanted);
+  if (load.accepted) {
+    WorkRamp = wanted;
+  } else if (load.carried) {
+    WorkRamp = *load.carried;
+  }
+  return load.accepted;
+}
+
+// A capture that fails keeps the baseline it had rather than taking a half-filled buffer.
+void Form1::CaptureSavedRamp(Handle dc) {
+  if (std::optional<GammaRamp> captured = ReadDisplayRamp(services, dc)) SavedRamp = *captured;
+}
+
+// At exit there is no one left to tell, but a driver that fails the first call still gets its
+// second try.
+void Form1::RestoreSavedRamp() {
+  ScopedDC dc(services, window.WindowHandle());
+  LoadRampChecked(services, dc.get(), SavedRamp);
+}
+
+}  // namespace muan
