@@ -79,7 +79,7 @@ TEST(Arm, KeepsTextsInRangeAsTypedAndSetsOutOfRangeToZero) {
   }
 }
 
-TEST(Arm, KeepsNumbersOfOtherShapesAsTyped) {
+TEST(Arm, LongerNumberTextsFollowTheSameRules) {
   // From a settings file the boxes can hold longer texts than the user can type.
   struct Case {
     const char* hour;
