@@ -1,0 +1,54 @@
+#include "platform/win32/child_peer.h"
+
+#include "platform/win32/dpi.h"
+#include "platform/win32/wide_text.h"
+#include "shell/control_ids.h"
+
+namespace muan::win32 {
+
+ChildPeer::ChildPeer(Control& control, const Backdrop& backdrop)
+    : control_(control), backdrop_(backdrop) {}
+
+ChildPeer::~ChildPeer() { control_.AttachPeer(nullptr); }
+
+void ChildPeer::CreateWindowFor(HWND parent, const wchar_t* windowClass, const std::wstring& text,
+                                DWORD style, DWORD exStyle, void* createParameter) {
+  style |= WS_CHILD;
+  if (control_.Visible()) style |= WS_VISIBLE;
+  if (!control_.Enabled()) style |= WS_DISABLED;
+  const auto id = static_cast<INT_PTR>(ControlId(control_.Name()));
+  window_ = ::CreateWindowExW(
+      exStyle, windowClass, text.c_str(), style, 0, 0, 0, 0, parent, reinterpret_cast<HMENU>(id),
+      reinterpret_cast<HINSTANCE>(::GetWindowLongPtrW(parent, GWLP_HINSTANCE)), createParameter);
+  control_.AttachPeer(this);
+}
+
+void ChildPeer::ShowEnabled(bool enabled) { ::EnableWindow(window_, enabled ? TRUE : FALSE); }
+
+void ChildPeer::ShowVisible(bool visible) { ::ShowWindow(window_, visible ? SW_SHOWNA : SW_HIDE); }
+
+void ChildPeer::ShowText(const std::string& text) { SetTextQuietly(Widen(text)); }
+
+void ChildPeer::SetTextQuietly(const std::wstring& text) {
+  applying_ = true;
+  ::SetWindowTextW(window_, text.c_str());
+  applying_ = false;
+}
+
+std::wstring ChildPeer::WindowText() const {
+  std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window_)) + 1, L'\0');
+  const int length = ::GetWindowTextW(window_, text.data(), static_cast<int>(text.size()));
+  text.resize(static_cast<std::size_t>(length > 0 ? length : 0));
+  return text;
+}
+
+void ChildPeer::Layout(UINT dpi, HFONT font) {
+  font_ = font;
+  ::SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  const Place& place = control_.Placement();
+  ::SetWindowPos(window_, nullptr, TwipsToPixels(place.left, dpi), TwipsToPixels(place.top, dpi),
+                 TwipsToPixels(place.width, dpi), TwipsToPixels(place.height, dpi),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace muan::win32

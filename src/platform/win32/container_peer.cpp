@@ -1,0 +1,135 @@
+#include "platform/win32/container_peer.h"
+
+#include "platform/win32/fatal_error.h"
+#include "platform/win32/wide_text.h"
+
+namespace muan::win32 {
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"MuanContainer";
+
+Backdrop SurfaceOf(const Frame* frame) {
+  if (frame == nullptr) return Backdrop::System(COLOR_WINDOW);  // the browser panel's place
+  if (frame->Background()) return Backdrop::Solid(*frame->Background());
+  return Backdrop::System(COLOR_BTNFACE);
+}
+
+}  // namespace
+
+ContainerPeer::WindowClass::WindowClass(HINSTANCE instance) : instance_(instance) {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = &ContainerPeer::Procedure;
+  windowClass.hInstance = instance;
+  windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.lpszClassName = kClassName;
+  ::RegisterClassExW(&windowClass);
+}
+
+ContainerPeer::WindowClass::~WindowClass() { ::UnregisterClassW(kClassName, instance_); }
+
+ContainerPeer::ContainerPeer(Control& control, Frame* frame, HWND parent,
+                             const Backdrop& parentBackdrop)
+    : ChildPeer(control, parentBackdrop), frame_(frame), surface_(SurfaceOf(frame)) {
+  const DWORD exStyle =
+      WS_EX_CONTROLPARENT | (control.Kind() == ControlKind::WebBrowser ? WS_EX_CLIENTEDGE : 0);
+  CreateWindowFor(parent, kClassName, frame != nullptr ? Widen(frame->Caption()) : L"",
+                  WS_CLIPCHILDREN | WS_CLIPSIBLINGS, exStyle, this);
+}
+
+void ContainerPeer::ShowVisible(bool visible) {
+  // The keyboard focus must not stay on a control that can no longer be seen.
+  if (!visible && ::IsChild(window_, ::GetFocus())) ::SetFocus(::GetAncestor(window_, GA_ROOT));
+  ChildPeer::ShowVisible(visible);
+}
+
+void ContainerPeer::ShowText(const std::string& text) {
+  ChildPeer::ShowText(text);
+  ::InvalidateRect(window_, nullptr, TRUE);
+}
+
+LRESULT CALLBACK ContainerPeer::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+    ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  auto* self = reinterpret_cast<ContainerPeer*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (self == nullptr || message == WM_NCDESTROY) {
+    ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    return ::DefWindowProcW(window, message, wParam, lParam);
+  }
+  // Messages sent while CreateWindowEx runs come before the peer has its window's handle.
+  self->window_ = window;
+  return Guarded([&] { return self->OnMessage(message, wParam, lParam); });
+}
+
+LRESULT ContainerPeer::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_ERASEBKGND: {
+      RECT client;
+      ::GetClientRect(window_, &client);
+      ::FillRect(reinterpret_cast<HDC>(wParam), &client, surface_.Brush());
+      return 1;
+    }
+    case WM_PAINT:
+      if (control_.Kind() == ControlKind::Frame) {
+        PAINTSTRUCT paint;
+        const HDC dc = ::BeginPaint(window_, &paint);
+        PaintGroupBorder(dc);
+        ::EndPaint(window_, &paint);
+        return 0;
+      }
+      break;
+    case WM_SETFONT:
+      containerFont_ = reinterpret_cast<HFONT>(wParam);
+      if (LOWORD(lParam) != 0) ::InvalidateRect(window_, nullptr, TRUE);
+      return 0;
+    case WM_GETFONT:
+      return reinterpret_cast<LRESULT>(containerFont_);
+    case WM_MOUSEMOVE:
+      if (frame_ != nullptr && frame_->onMouseMove) frame_->onMouseMove();
+      return 0;
+    case WM_COMMAND:
+    case WM_NOTIFY:
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORSCROLLBAR:
+      return ::SendMessageW(::GetAncestor(window_, GA_ROOT), message, wParam, lParam);
+    default:
+      break;
+  }
+  return ::DefWindowProcW(window_, message, wParam, lParam);
+}
+
+// A group frame: an etched line around it, broken at the top by the caption.
+void ContainerPeer::PaintGroupBorder(HDC dc) {
+  RECT client;
+  ::GetClientRect(window_, &client);
+  const Selected font(dc, containerFont_ != nullptr ? static_cast<HGDIOBJ>(containerFont_)
+                                                    : ::GetStockObject(DEFAULT_GUI_FONT));
+  TEXTMETRICW metrics{};
+  ::GetTextMetricsW(dc, &metrics);
+  RECT border = client;
+  border.top = metrics.tmHeight / 2;
+  ::DrawEdge(dc, &border, EDGE_ETCHED, BF_RECT);
+
+  const std::wstring caption = WindowText();
+  if (caption.empty()) return;
+  RECT text{0, 0, 0, 0};
+  ::DrawTextW(dc, caption.c_str(), -1, &text, DT_CALCRECT | DT_SINGLELINE);
+  const int gap = metrics.tmAveCharWidth / 2;
+  const int left = metrics.tmAveCharWidth;
+  RECT behind{left - gap, 0, left + text.right + gap, metrics.tmHeight};
+  ::FillRect(dc, &behind, surface_.Brush());
+  ::OffsetRect(&text, left, 0);
+  ::SetBkMode(dc, TRANSPARENT);
+  ::SetTextColor(dc, ::GetSysColor(COLOR_BTNTEXT));
+  ::DrawTextW(dc, caption.c_str(), -1, &text, DT_SINGLELINE);
+}
+
+}  // namespace muan::win32

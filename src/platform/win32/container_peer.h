@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/controls/display_controls.h"
+#include "platform/win32/child_peer.h"
+#include "platform/win32/handles.h"
+
+namespace muan::win32 {
+
+// A window that holds other controls: a page (borderless frame), a group frame with its caption
+// in the border, or the browser panel's place. It paints its own surface, tells a frame of
+// pointer moves over its bare background, and passes its children's notifications on to the
+// main window, which routes them to their peers.
+class ContainerPeer final : public ChildPeer {
+ public:
+  // `frame` is nothing for the browser panel's place.
+  ContainerPeer(Control& control, Frame* frame, HWND parent, const Backdrop& parentBackdrop);
+
+  // The surface its children are drawn on.
+  const Backdrop& Surface() const { return surface_; }
+
+  void ShowVisible(bool visible) override;
+  void ShowText(const std::string& text) override;
+
+  // Registers the window class once for the program's run; unregisters it when it goes.
+  class WindowClass {
+   public:
+    explicit WindowClass(HINSTANCE instance);
+    ~WindowClass();
+    WindowClass(const WindowClass&) = delete;
+    WindowClass& operator=(const WindowClass&) = delete;
+
+   private:
+    HINSTANCE instance_;
+  };
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  void PaintGroupBorder(HDC dc);
+
+  Frame* frame_;
+  Backdrop surface_;
+  HFONT containerFont_ = nullptr;
+};
+
+}  // namespace muan::win32

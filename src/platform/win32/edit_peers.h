@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/controls/text_boxes.h"
+#include "platform/win32/child_peer.h"
+
+namespace muan::win32 {
+
+// A text box: every change the user makes is reported to the control, which may correct it.
+class TextBoxPeer final : public ChildPeer {
+ public:
+  TextBoxPeer(TextBox& box, HWND parent, const Backdrop& backdrop);
+  void ShowText(const std::string& text) override;
+  void OnCommand(UINT code) override;
+  HBRUSH OnColour(HDC dc) override;
+
+ private:
+  TextBox& box_;
+};
+
+// An editable drop-down combo box: typing and picking an item are both the user's edits.
+class ComboBoxPeer final : public ChildPeer {
+ public:
+  ComboBoxPeer(ComboBox& box, HWND parent, const Backdrop& backdrop);
+  void ShowText(const std::string& text) override;
+  void ShowNewItem(const std::string& item) override;
+  void OnCommand(UINT code) override;
+  void Layout(UINT dpi, HFONT font) override;
+
+ private:
+  ComboBox& box_;
+};
+
+}  // namespace muan::win32

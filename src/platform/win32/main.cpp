@@ -1,0 +1,23 @@
+#include "core/form1.h"
+#include "platform/win32/fatal_error.h"
+#include "platform/win32/main_window.h"
+#include "platform/win32/message_loop.h"
+#include "platform/win32/win32_services.h"
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandLine*/,
+                    int /*show*/) {
+  INITCOMMONCONTROLSEX controls{};
+  controls.dwSize = sizeof controls;
+  controls.dwICC = ICC_STANDARD_CLASSES | ICC_BAR_CLASSES;
+  ::InitCommonControlsEx(&controls);
+
+  muan::win32::Win32Services services;
+  muan::Form1 form(services);
+  muan::win32::MainWindow window(form, instance);
+  services.SetMainWindow(window.Window());
+  muan::win32::Guarded([&] {
+    form.Form_Load();
+    return LRESULT{0};
+  });
+  return muan::win32::RunMessageLoop(window.Window());
+}

@@ -1,0 +1,201 @@
+#include "platform/win32/main_window.h"
+
+#include "platform/win32/dpi.h"
+#include "platform/win32/fatal_error.h"
+#include "platform/win32/handle_cast.h"
+#include "platform/win32/wide_text.h"
+#include "shell/control_ids.h"
+#include "shell/pictures.h"
+
+namespace muan::win32 {
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"MuanAssistant";
+// A fixed tool window: a thin caption with a close box only, not resizable, no taskbar button.
+constexpr DWORD kStyle = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD kExStyle = WS_EX_TOOLWINDOW | WS_EX_CONTROLPARENT;
+
+HICON ProgramIcon(HINSTANCE instance, int widthMetric, int heightMetric) {
+  return static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(kProgramIcon), IMAGE_ICON,
+                                         ::GetSystemMetrics(widthMetric),
+                                         ::GetSystemMetrics(heightMetric), LR_SHARED));
+}
+
+// Common controls repaint themselves in new system colours only when told.
+BOOL CALLBACK TellColourChange(HWND child, LPARAM /*unused*/) {
+  ::SendMessageW(child, WM_SYSCOLORCHANGE, 0, 0);
+  return TRUE;
+}
+
+}  // namespace
+
+MainWindow::WindowClass::WindowClass(HINSTANCE instance) : instance_(instance) {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = &MainWindow::Procedure;
+  windowClass.hInstance = instance;
+  windowClass.hIcon = ProgramIcon(instance, SM_CXICON, SM_CYICON);
+  windowClass.hIconSm = ProgramIcon(instance, SM_CXSMICON, SM_CYSMICON);
+  windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.lpszClassName = kClassName;
+  ::RegisterClassExW(&windowClass);
+}
+
+MainWindow::WindowClass::~WindowClass() { ::UnregisterClassW(kClassName, instance_); }
+
+MainWindow::MainWindow(Form1& form, HINSTANCE instance)
+    : form_(form),
+      windowClass_(instance),
+      containerClass_(instance),
+      surface_(Backdrop::Solid(form.window.Background())),
+      bitmaps_(instance) {
+  const UINT systemDpi = SystemDpi();
+  const RECT outer = OuterRectForClient(TwipsToPixels(form.window.ClientWidth(), systemDpi),
+                                        TwipsToPixels(form.window.ClientHeight(), systemDpi),
+                                        kStyle, kExStyle, systemDpi);
+  ::CreateWindowExW(kExStyle, kClassName, Widen(form.window.Caption()).c_str(), kStyle,
+                    CW_USEDEFAULT, CW_USEDEFAULT, outer.right - outer.left,
+                    outer.bottom - outer.top, nullptr, nullptr, instance, this);
+  if (window_ == nullptr) EndOnFailure("the window could not be created");
+
+  children_.emplace(form, window_, surface_, bitmaps_);
+  ApplyDpi(WindowDpi(window_), nullptr);
+  CentreOnScreen();
+
+  // Not owned by the window: under Wine an owned topmost pop-up keeps the window itself from
+  // becoming topmost.
+  tooltips_.reset(::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                    WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                                    instance, nullptr));
+  children_->AddToolTips(tooltips_.get(), window_);
+
+  form.window.AttachPeer(this);
+  if (form.Timer1.enabled) {
+    ::SetTimer(window_, kTimer1Id, static_cast<UINT>(form.Timer1.interval), nullptr);
+  }
+}
+
+MainWindow::~MainWindow() {
+  form_.window.AttachPeer(nullptr);
+  if (window_ != nullptr) ::DestroyWindow(window_);
+}
+
+Handle MainWindow::WindowHandle() { return ToHandle(window_); }
+
+void MainWindow::ShowVisible(bool visible) {
+  // The window's start-up position is the centre of the screen, whatever start-up did to it
+  // before it was first shown.
+  if (visible && !shownBefore_) {
+    shownBefore_ = true;
+    CentreOnScreen();
+  }
+  ::ShowWindow(window_, visible ? SW_SHOW : SW_HIDE);
+}
+
+void MainWindow::ShowState(WindowState state) {
+  ::ShowWindow(window_, state == WindowState::Normal ? SW_SHOWNORMAL : SW_MINIMIZE);
+}
+
+void MainWindow::ApplyDpi(UINT dpi, const RECT* suggested) {
+  dpi_ = dpi;
+  const RECT outer =
+      OuterRectForClient(TwipsToPixels(form_.window.ClientWidth(), dpi),
+                         TwipsToPixels(form_.window.ClientHeight(), dpi), kStyle, kExStyle, dpi);
+  UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
+  if (suggested == nullptr) flags |= SWP_NOMOVE;
+  ::SetWindowPos(window_, nullptr, suggested != nullptr ? suggested->left : 0,
+                 suggested != nullptr ? suggested->top : 0, outer.right - outer.left,
+                 outer.bottom - outer.top, flags);
+
+  LOGFONTW description = MessageFontAt(dpi);
+  font_.reset(::CreateFontIndirectW(&description));
+  children_->Layout(dpi, font_.get());
+  ::RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void MainWindow::CentreOnScreen() {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  ::GetMonitorInfoW(::MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor);
+  RECT outer;
+  ::GetWindowRect(window_, &outer);
+  const RECT& screen = monitor.rcWork;
+  const int left = screen.left + ((screen.right - screen.left) - (outer.right - outer.left)) / 2;
+  const int top = screen.top + ((screen.bottom - screen.top) - (outer.bottom - outer.top)) / 2;
+  ::SetWindowPos(window_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT CALLBACK MainWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    self->window_ = window;
+    ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<MainWindow*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (self == nullptr) return ::DefWindowProcW(window, message, wParam, lParam);
+  if (message == WM_NCDESTROY) {
+    ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    self->window_ = nullptr;
+    return ::DefWindowProcW(window, message, wParam, lParam);
+  }
+  return Guarded([&] { return self->OnMessage(message, wParam, lParam); });
+}
+
+LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  ChildPeer* const peer = children_ ? children_->Find(reinterpret_cast<HWND>(lParam)) : nullptr;
+  switch (message) {
+    case WM_ERASEBKGND: {
+      RECT client;
+      ::GetClientRect(window_, &client);
+      ::FillRect(reinterpret_cast<HDC>(wParam), &client, surface_.Brush());
+      return 1;
+    }
+    case WM_COMMAND:
+      if (peer == nullptr) break;
+      peer->OnCommand(HIWORD(wParam));
+      return 0;
+    case WM_HSCROLL:
+      if (peer == nullptr) break;
+      peer->OnScroll(LOWORD(wParam));
+      return 0;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORLISTBOX:
+      if (peer == nullptr) break;
+      if (const HBRUSH brush = peer->OnColour(reinterpret_cast<HDC>(wParam))) {
+        return reinterpret_cast<LRESULT>(brush);
+      }
+      break;
+    case WM_TIMER:
+      if (wParam != kTimer1Id) break;
+      if (form_.Timer1.onTimer) form_.Timer1.onTimer();
+      return 0;
+    case WM_MOUSEMOVE:
+      // Also the tray's events: its callback message is WM_MOUSEMOVE with the event's number
+      // where x would be.
+      form_.Form_MouseMove(static_cast<short>(LOWORD(lParam)));
+      return 0;
+    case WM_CLOSE:
+      if (!form_.Form_Unload()) ::DestroyWindow(window_);
+      return 0;
+    case WM_DESTROY:
+      ::KillTimer(window_, kTimer1Id);
+      ::PostQuitMessage(0);
+      return 0;
+    case WM_DPICHANGED:
+      ApplyDpi(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
+      return 0;
+    case WM_SYSCOLORCHANGE:
+      ::EnumChildWindows(window_, &TellColourChange, 0);
+      ::RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+      return 0;
+    default:
+      break;
+  }
+  return ::DefWindowProcW(window_, message, wParam, lParam);
+}
+
+}  // namespace muan::win32

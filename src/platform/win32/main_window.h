@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+
+#include "core/form1.h"
+#include "platform/win32/backdrop.h"
+#include "platform/win32/bitmap_cache.h"
+#include "platform/win32/child_windows.h"
+#include "platform/win32/container_peer.h"
+#include "platform/win32/handles.h"
+
+namespace muan::win32 {
+
+// The assistant's window: a fixed tool window with a close box only and no taskbar button,
+// holding every control of Form1. Its procedure turns the system's messages into Form1's events.
+class MainWindow final : public WindowPeer {
+ public:
+  // Creates the window, hidden, with all its controls, and starts Timer1.
+  MainWindow(Form1& form, HINSTANCE instance);
+  ~MainWindow() override;
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
+
+  HWND Window() const { return window_; }
+
+  Handle WindowHandle() override;
+  void ShowVisible(bool visible) override;
+  void ShowState(WindowState state) override;
+
+ private:
+  // Registers the window class for the program's run.
+  class WindowClass {
+   public:
+    explicit WindowClass(HINSTANCE instance);
+    ~WindowClass();
+    WindowClass(const WindowClass&) = delete;
+    WindowClass& operator=(const WindowClass&) = delete;
+
+   private:
+    HINSTANCE instance_;
+  };
+
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  // Sizes the window for its client area at `dpi` and lays out the controls with a font for it.
+  void ApplyDpi(UINT dpi, const RECT* suggested);
+  void CentreOnScreen();
+
+  Form1& form_;
+  WindowClass windowClass_;
+  ContainerPeer::WindowClass containerClass_;
+  Backdrop surface_;
+  BitmapCache bitmaps_;
+  UniqueFont font_;
+  std::optional<ChildWindows> children_;
+  UniqueWindow tooltips_;
+  HWND window_ = nullptr;
+  UINT dpi_ = 0;
+  bool shownBefore_ = false;
+};
+
+}  // namespace muan::win32

@@ -1,0 +1,117 @@
+#include "platform/win32/win32_services.h"
+
+#include "platform/win32/handle_cast.h"
+#include "platform/win32/handles.h"
+#include "platform/win32/tray_record.h"
+#include "platform/win32/wide_text.h"
+
+namespace muan::win32 {
+
+static_assert(sizeof(GammaRamp::words) == 3 * 256 * sizeof(WORD),
+              "the ramp is the WORD[3][256] buffer of the gamma calls");
+
+Handle Win32Services::GetDesktopWindow() { return ToHandle(::GetDesktopWindow()); }
+
+Handle Win32Services::GetDC(Handle window) { return ToHandle(::GetDC(FromHandle<HWND>(window))); }
+
+void Win32Services::ReleaseDC(Handle window, Handle dc) {
+  ::ReleaseDC(FromHandle<HWND>(window), FromHandle<HDC>(dc));
+}
+
+bool Win32Services::GetDeviceGammaRamp(Handle dc, GammaRamp& ramp) {
+  return ::GetDeviceGammaRamp(FromHandle<HDC>(dc), ramp.words.data()) != FALSE;
+}
+
+bool Win32Services::SetDeviceGammaRamp(Handle dc, const GammaRamp& ramp) {
+  // The call only reads the buffer; its prototype is older than const.
+  GammaRamp copy = ramp;
+  return ::SetDeviceGammaRamp(FromHandle<HDC>(dc), copy.words.data()) != FALSE;
+}
+
+void Win32Services::SendMessage(Handle window, std::uint32_t message, std::uint32_t wParam,
+                                std::uint32_t lParam) {
+  ::SendMessageA(FromHandle<HWND>(window), message, wParam, static_cast<LPARAM>(lParam));
+}
+
+void Win32Services::SetSysColor(int index, std::uint32_t colour) {
+  const INT elements[] = {index};
+  const COLORREF colours[] = {colour};
+  ::SetSysColors(1, elements, colours);
+}
+
+void Win32Services::MakeTopmost(Handle window) {
+  ::SetWindowPos(FromHandle<HWND>(window), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE);
+}
+
+bool Win32Services::ShellNotifyIcon(std::uint32_t message, const TrayData& data) {
+  NOTIFYICONDATAA record = MakeNotifyIconData(data);
+  return ::Shell_NotifyIconA(message, &record) != FALSE;
+}
+
+Handle Win32Services::WindowIcon(Handle window) {
+  const HWND hwnd = FromHandle<HWND>(window);
+  auto icon = static_cast<Handle>(::SendMessageW(hwnd, WM_GETICON, ICON_BIG, 0));
+  if (icon == 0) icon = static_cast<Handle>(::GetClassLongPtrW(hwnd, GCLP_HICON));
+  return icon;
+}
+
+std::int64_t Win32Services::TickCount64() { return static_cast<std::int64_t>(::GetTickCount64()); }
+
+LocalTime Win32Services::Now() {
+  SYSTEMTIME time{};
+  ::GetLocalTime(&time);
+  return LocalTime{time.wHour, time.wMinute};
+}
+
+void Win32Services::Beep(int frequency, int milliseconds) {
+  ::Beep(static_cast<DWORD>(frequency), static_cast<DWORD>(milliseconds));
+}
+
+void Win32Services::RunHidden(const std::string& commandLine) {
+  std::wstring command = Widen(commandLine);
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESHOWWINDOW;
+  startup.wShowWindow = SW_HIDE;
+  PROCESS_INFORMATION process{};
+  if (::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                       &startup, &process)) {
+    // Nothing waits for it: both handles go at once.
+    const UniqueHandle processHandle(process.hProcess);
+    const UniqueHandle threadHandle(process.hThread);
+  }
+}
+
+void Win32Services::InfoBox(const std::string& text, const std::string& title) {
+  ::MessageBoxW(mainWindow_, Widen(text).c_str(), Widen(title).c_str(), MB_OK | MB_ICONINFORMATION);
+}
+
+int Win32Services::PopupMenu(const std::vector<std::string>& captions) {
+  const UniqueMenu menu(::CreatePopupMenu());
+  if (!menu) return -1;
+  UINT_PTR command = 1;
+  for (const std::string& caption : captions) {
+    ::AppendMenuW(menu.get(), MF_STRING, command++, Widen(caption).c_str());
+  }
+  POINT pointer{};
+  ::GetCursorPos(&pointer);
+  // Without the foreground the menu would not close when the user clicks elsewhere.
+  ::SetForegroundWindow(mainWindow_);
+  const BOOL chosen =
+      ::TrackPopupMenu(menu.get(), TPM_RETURNCMD, pointer.x, pointer.y, 0, mainWindow_, nullptr);
+  // Lets the menu's owner switch tasks properly after a notification-area menu.
+  ::PostMessageW(mainWindow_, WM_NULL, 0, 0);
+  return chosen > 0 ? static_cast<int>(chosen) - 1 : -1;
+}
+
+void Win32Services::Navigate(const std::string& /*address*/) {
+  // The embedded browser panel is not built yet: its place in the window stays an empty panel,
+  // and navigation requests go nowhere until it exists.
+}
+
+void Win32Services::EndProgram() {
+  // Destroying the window posts the quit message; the message loop ends with it.
+  if (mainWindow_ != nullptr) ::DestroyWindow(mainWindow_);
+}
+
+}  // namespace muan::win32

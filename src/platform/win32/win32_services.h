@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/services.h"
+#include "platform/win32/windows_api.h"
+
+namespace muan::win32 {
+
+// The system itself behind every service the assistant uses.
+class Win32Services : public Services {
+ public:
+  // The window that owns message boxes and the pop-up menu, and that EndProgram closes.
+  void SetMainWindow(HWND window) { mainWindow_ = window; }
+
+  Handle GetDesktopWindow() override;
+  Handle GetDC(Handle window) override;
+  void ReleaseDC(Handle window, Handle dc) override;
+  bool GetDeviceGammaRamp(Handle dc, GammaRamp& ramp) override;
+  bool SetDeviceGammaRamp(Handle dc, const GammaRamp& ramp) override;
+
+  void SendMessage(Handle window, std::uint32_t message, std::uint32_t wParam,
+                   std::uint32_t lParam) override;
+  void SetSysColor(int index, std::uint32_t colour) override;
+  void MakeTopmost(Handle window) override;
+  bool ShellNotifyIcon(std::uint32_t message, const TrayData& data) override;
+  Handle WindowIcon(Handle window) override;
+
+  std::int64_t TickCount64() override;
+  LocalTime Now() override;
+  void Beep(int frequency, int milliseconds) override;
+  void RunHidden(const std::string& commandLine) override;
+
+  std::string ProgramDirectory() override;
+  bool IsOrdinaryFile(const std::string& path) override;
+  std::optional<std::string> ReadFile(const std::string& path) override;
+  bool ReplaceFile(const std::string& path, const std::string& bytes) override;
+
+  std::optional<std::string> ToFileText(std::string_view utf8) override;
+  std::optional<std::string> FromFileText(std::string_view bytes) override;
+
+  void InfoBox(const std::string& text, const std::string& title) override;
+  int PopupMenu(const std::vector<std::string>& captions) override;
+  void Navigate(const std::string& address) override;
+  void EndProgram() override;
+
+ private:
+  HWND mainWindow_ = nullptr;
+};
+
+}  // namespace muan::win32
