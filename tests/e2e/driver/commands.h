@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace muan_driver {
+
+// The arguments after the command's name.
+using Args = std::vector<std::wstring>;
+
+// Each command prints its result on stdout and returns normally, or throws DriverError.
+void WaitWindow(const Args& args);
+void ShowWindowState(const Args& args);
+void ShowControl(const Args& args);
+void ShowControls(const Args& args);
+void ShowTickCount(const Args& args);
+void ShowProcess(const Args& args);
+
+void Click(const Args& args);
+void Hover(const Args& args);
+void Type(const Args& args);
+void SetSlider(const Args& args);
+void Tick(const Args& args);
+void MouseMove(const Args& args);
+void Close(const Args& args);
+void Terminate(const Args& args);
+
+void MessageBoxCommand(const Args& args);
+void NoMessageBox(const Args& args);
+void MenuCommand(const Args& args);
+
+void ShowGamma(const Args& args);
+void SetGammaIdentity(const Args& args);
+void SetGamma(const Args& args);
+void ShowSysColor(const Args& args);
+void SetSysColor(const Args& args);
+
+}  // namespace muan_driver

@@ -1,0 +1,182 @@
+#include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
+
+#include <string>
+
+#include "commands.h"
+#include "driver_error.h"
+#include "handles.h"
+#include "remote_memory.h"
+#include "shell/control_ids.h"
+#include "target.h"
+#include "text.h"
+
+namespace muan_driver {
+
+namespace {
+
+LPARAM PointParam(POINT point) { return MAKELPARAM(point.x, point.y); }
+
+POINT ClientCentre(HWND window) {
+  RECT rect{};
+  GetClientRect(window, &rect);
+  return POINT{(rect.right - rect.left) / 2, (rect.bottom - rect.top) / 2};
+}
+
+// Gives the control the keyboard focus as a click into it would. Focus belongs to the program's
+// thread, so we join its input state for the moment; where that fails, typing still works.
+class FocusGrant {
+ public:
+  explicit FocusGrant(HWND control)
+      : self_(GetCurrentThreadId()), target_(GetWindowThreadProcessId(control, nullptr)) {
+    attached_ = AttachThreadInput(self_, target_, TRUE) != FALSE;
+    if (attached_) SetFocus(control);
+  }
+  ~FocusGrant() {
+    if (attached_) AttachThreadInput(self_, target_, FALSE);
+  }
+  FocusGrant(const FocusGrant&) = delete;
+  FocusGrant& operator=(const FocusGrant&) = delete;
+
+ private:
+  DWORD self_;
+  DWORD target_;
+  bool attached_ = false;
+};
+
+RECT ThumbRect(HWND trackbar) {
+  RemoteMemory memory(ProcessOf(trackbar), sizeof(RECT));
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutW(trackbar, TBM_GETTHUMBRECT, 0, memory.Address(), SMTO_NORMAL, 5000, &ignored);
+  RECT rect{};
+  memory.Read(&rect, sizeof rect);
+  if (rect.right <= rect.left || rect.bottom <= rect.top) {
+    throw DriverError(kExitFailed, "the slider reports no thumb");
+  }
+  return rect;
+}
+
+POINT Centre(const RECT& rect) {
+  return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+bool IsClass(HWND window, const wchar_t* name) {
+  return lstrcmpiW(ClassOf(window).c_str(), name) == 0;
+}
+
+}  // namespace
+
+void Click(const Args& args) {
+  HWND main = RequireMainWindow();
+  const std::string name = ToUtf8(args.at(0));
+  HWND control = FindControl(main, name);
+  RequireUsable(control, name);
+  if (IsClass(control, L"Button")) {
+    // Posted, not sent: the click may open a modal message box.
+    PostMessageW(control, BM_CLICK, 0, 0);
+  } else {
+    const POINT centre = ClientCentre(control);
+    PostMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, PointParam(centre));
+    PostMessageW(control, WM_LBUTTONUP, 0, PointParam(centre));
+  }
+  Settle(main);
+}
+
+void Hover(const Args& args) {
+  HWND main = RequireMainWindow();
+  const std::string name = ToUtf8(args.at(0));
+  HWND control = FindControl(main, name);
+  if (!IsWindowVisible(control)) {
+    throw DriverError(kExitRefused, name + " is not visible: the pointer cannot be over it");
+  }
+  PostMessageW(control, WM_MOUSEMOVE, 0, PointParam(ClientCentre(control)));
+  Settle(main);
+}
+
+void Type(const Args& args) {
+  HWND main = RequireMainWindow();
+  const std::string name = ToUtf8(args.at(0));
+  const std::wstring typed = UnescapeTyped(args.at(1));
+  HWND control = FindControl(main, name);
+  RequireUsable(control, name);
+  HWND edit = control;
+  if (IsClass(control, L"ComboBox")) {
+    edit = FindWindowExW(control, nullptr, L"Edit", nullptr);
+    if (edit == nullptr) throw DriverError(kExitFailed, name + " has no edit box to type into");
+  } else if (!IsClass(control, L"Edit")) {
+    throw DriverError(kExitUsage, name + " is not a text box or combo box");
+  }
+  {
+    FocusGrant focus(edit);
+    // What was there is selected, so typing replaces it.
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(edit, EM_SETSEL, 0, -1, SMTO_NORMAL, 5000, &ignored);
+  }
+  if (typed.empty()) {
+    PostMessageW(edit, WM_CHAR, VK_BACK, 1);
+  }
+  for (wchar_t unit : typed) {
+    PostMessageW(edit, WM_CHAR, static_cast<WPARAM>(unit), 1);
+  }
+  Settle(main);
+}
+
+void SetSlider(const Args& args) {
+  HWND main = RequireMainWindow();
+  const std::string name = ToUtf8(args.at(0));
+  const int value = ParseInt(args.at(1), "the slider value");
+  HWND slider = FindControl(main, name);
+  if (!IsClass(slider, TRACKBAR_CLASSW)) throw DriverError(kExitUsage, name + " is not a slider");
+  RequireUsable(slider, name);
+  // A drag, as a user makes it: press on the thumb, move it, release it. Pressing starts the
+  // control's drag mode; the release makes the control itself report TB_THUMBPOSITION and
+  // TB_ENDTRACK to its parent with the new position.
+  PostMessageW(slider, WM_LBUTTONDOWN, MK_LBUTTON, PointParam(Centre(ThumbRect(slider))));
+  Settle(main);
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutW(slider, TBM_SETPOS, TRUE, value, SMTO_NORMAL, 5000, &ignored);
+  DWORD_PTR position = 0;
+  SendMessageTimeoutW(slider, TBM_GETPOS, 0, 0, SMTO_NORMAL, 5000, &position);
+  // While dragging, the control reports each position it passes.
+  SendMessageTimeoutW(GetParent(slider), WM_HSCROLL, MAKEWPARAM(TB_THUMBTRACK, position),
+                      reinterpret_cast<LPARAM>(slider), SMTO_NORMAL, 5000, &ignored);
+  PostMessageW(slider, WM_LBUTTONUP, 0, PointParam(Centre(ThumbRect(slider))));
+  Settle(main);
+}
+
+void Tick(const Args& args) {
+  HWND main = RequireMainWindow();
+  const int count = args.empty() ? 1 : ParseInt(args[0], "the number of ticks");
+  for (int i = 0; i < count; ++i) {
+    PostMessageW(main, WM_TIMER, muan::kTimer1Id, 0);
+    Settle(main);
+  }
+}
+
+void MouseMove(const Args& args) {
+  HWND main = RequireMainWindow();
+  const int x = ParseInt(args.at(0), "x");
+  const int y = args.size() > 1 ? ParseInt(args[1], "y") : 0;
+  // The tray reports its events as pointer moves whose x is the mouse message's number.
+  PostMessageW(main, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+  Settle(main);
+}
+
+void Close(const Args&) {
+  HWND main = RequireMainWindow();
+  PostMessageW(main, WM_CLOSE, 0, 0);
+  Settle(main);
+}
+
+void Terminate(const Args&) {
+  HWND main = FindMainWindow();
+  if (main == nullptr) return;
+  UniqueHandle process(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, ProcessOf(main)));
+  if (!process) throw DriverError(kExitFailed, "cannot open the program's process");
+  TerminateProcess(process.get(), 1);
+  const DWORD waited = WaitForSingleObject(process.get(), 5000);
+  if (waited != WAIT_OBJECT_0) throw DriverError(kExitFailed, "the program did not end");
+}
+
+}  // namespace muan_driver

@@ -1,0 +1,87 @@
+// muan_driver.exe: drives the program from outside, as a person or a UI-automation tool would.
+// Run under Wine next to the program; see tests/e2e/README.md for the commands.
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+#include "commands.h"
+#include "driver_error.h"
+#include "text.h"
+
+namespace muan_driver {
+namespace {
+
+struct Command {
+  std::wstring_view name;
+  size_t minArgs;
+  size_t maxArgs;
+  const char* usage;
+  void (*run)(const Args&);
+};
+
+constexpr Command kCommands[] = {
+    {L"wait-window", 0, 1, "wait-window [seconds]", WaitWindow},
+    {L"window", 0, 0, "window", ShowWindowState},
+    {L"control", 1, 1, "control NAME", ShowControl},
+    {L"controls", 0, 0, "controls", ShowControls},
+    {L"click", 1, 1, "click NAME", Click},
+    {L"hover", 1, 1, "hover NAME", Hover},
+    {L"type", 2, 2, "type NAME TEXT", Type},
+    {L"set-slider", 2, 2, "set-slider NAME VALUE", SetSlider},
+    {L"msgbox", 0, 2, "msgbox [seconds] [keep]", MessageBoxCommand},
+    {L"no-msgbox", 0, 1, "no-msgbox [seconds]", NoMessageBox},
+    {L"menu", 1, 2, "menu ITEM|none [seconds]", MenuCommand},
+    {L"tick", 0, 1, "tick [count]", Tick},
+    {L"mouse-move", 1, 2, "mouse-move X [Y]", MouseMove},
+    {L"close", 0, 0, "close", Close},
+    {L"terminate", 0, 0, "terminate", Terminate},
+    {L"pid", 0, 0, "pid", ShowProcess},
+    {L"gamma", 0, 0, "gamma", ShowGamma},
+    {L"gamma-identity", 0, 0, "gamma-identity", SetGammaIdentity},
+    {L"gamma-set", 0, 0, "gamma-set < WORDS", SetGamma},
+    {L"syscolor", 1, 1, "syscolor INDEX", ShowSysColor},
+    {L"set-syscolor", 2, 2, "set-syscolor INDEX COLORREF", SetSysColor},
+    {L"tick-count", 0, 0, "tick-count", ShowTickCount},
+};
+
+void PrintUsage() {
+  PrintError(L"usage: muan_driver COMMAND [ARGUMENTS]; commands:");
+  for (const Command& command : kCommands) PrintError(L"  " + FromUtf8(command.usage));
+}
+
+int Run(int argc, wchar_t** argv) {
+  if (argc < 2) {
+    PrintUsage();
+    return kExitUsage;
+  }
+  const std::wstring_view name = argv[1];
+  for (const Command& command : kCommands) {
+    if (command.name != name) continue;
+    const Args args(argv + 2, argv + argc);
+    if (args.size() < command.minArgs || args.size() > command.maxArgs) {
+      PrintError(L"usage: muan_driver " + FromUtf8(command.usage));
+      return kExitUsage;
+    }
+    command.run(args);
+    return kExitOk;
+  }
+  PrintError(L"unknown command " + std::wstring(name));
+  PrintUsage();
+  return kExitUsage;
+}
+
+}  // namespace
+}  // namespace muan_driver
+
+int wmain(int argc, wchar_t** argv) {
+  try {
+    return muan_driver::Run(argc, argv);
+  } catch (const muan_driver::DriverError& error) {
+    muan_driver::PrintError(L"muan_driver: " + muan_driver::FromUtf8(error.what()));
+    return error.Code();
+  } catch (const std::exception& error) {
+    muan_driver::PrintError(L"muan_driver: " + muan_driver::FromUtf8(error.what()));
+    return muan_driver::kExitFailed;
+  }
+}

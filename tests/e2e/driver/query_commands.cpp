@@ -1,0 +1,159 @@
+#include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
+
+#include <string>
+
+#include "commands.h"
+#include "driver_error.h"
+#include "shell/control_ids.h"
+#include "target.h"
+#include "text.h"
+
+namespace muan_driver {
+
+namespace {
+
+std::wstring Number(long long value) { return std::to_wstring(value); }
+
+std::wstring Flag(bool value) { return value ? L"1" : L"0"; }
+
+std::wstring RectText(const RECT& rect) {
+  return Number(rect.left) + L"," + Number(rect.top) + L"," + Number(rect.right) + L"," +
+         Number(rect.bottom);
+}
+
+LRESULT Ask(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+  DWORD_PTR result = 0;
+  SendMessageTimeoutW(window, message, wParam, lParam, SMTO_NORMAL, 5000, &result);
+  return static_cast<LRESULT>(result);
+}
+
+bool IsCheckable(HWND button) {
+  switch (GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK) {
+    case BS_CHECKBOX:
+    case BS_AUTOCHECKBOX:
+    case BS_3STATE:
+    case BS_AUTO3STATE:
+    case BS_RADIOBUTTON:
+    case BS_AUTORADIOBUTTON:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::wstring ComboItems(HWND combo) {
+  const LRESULT count = Ask(combo, CB_GETCOUNT);
+  std::wstring items;
+  for (LRESULT i = 0; i < count; ++i) {
+    const LRESULT length = Ask(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(i));
+    std::wstring item(static_cast<size_t>(length > 0 ? length : 0) + 1, L'\0');
+    // The system carries this message's text across processes, like WM_GETTEXT.
+    const LRESULT copied =
+        Ask(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(item.data()));
+    item.resize(static_cast<size_t>(copied > 0 ? copied : 0));
+    if (i > 0) items += L"|";
+    items += Escape(item);
+  }
+  return items;
+}
+
+// Calls emit(key, value) for every property of the control that a scenario may check.
+template <typename Emit>
+void DescribeControl(HWND control, Emit emit) {
+  const std::wstring className = ClassOf(control);
+  emit(L"class", className);
+  emit(L"text", Escape(WindowText(control)));
+  emit(L"enabled", Flag(IsWindowEnabled(control)));
+  emit(L"visible", Flag(IsWindowVisible(control)));
+  // Its own flag, true for a control on a hidden page or in a hidden window.
+  emit(L"shown", Flag((GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) != 0));
+  RECT rect{};
+  GetWindowRect(control, &rect);
+  emit(L"rect", RectText(rect));
+  const LONG style = GetWindowLongW(control, GWL_STYLE);
+  if (lstrcmpiW(className.c_str(), L"Button") == 0 && IsCheckable(control)) {
+    emit(L"checked", Number(Ask(control, BM_GETCHECK)));
+  } else if (lstrcmpiW(className.c_str(), TRACKBAR_CLASSW) == 0) {
+    emit(L"position", Number(Ask(control, TBM_GETPOS)));
+    emit(L"min", Number(Ask(control, TBM_GETRANGEMIN)));
+    emit(L"max", Number(Ask(control, TBM_GETRANGEMAX)));
+  } else if (lstrcmpiW(className.c_str(), L"ComboBox") == 0) {
+    emit(L"items", ComboItems(control));
+  } else if (lstrcmpiW(className.c_str(), L"Edit") == 0) {
+    emit(L"readonly", Flag((style & ES_READONLY) != 0));
+    emit(L"maxlength", Number(Ask(control, EM_GETLIMITTEXT)));
+  }
+}
+
+}  // namespace
+
+void WaitWindow(const Args& args) {
+  const Deadline deadline(args.empty() ? 10.0 : ParseSeconds(args[0]));
+  for (;;) {
+    HWND main = FindMainWindow();
+    if (main != nullptr && IsWindowVisible(main)) {
+      wchar_t handle[32];
+      wsprintfW(handle, L"0x%lx", static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(main)));
+      PrintLine(handle);
+      return;
+    }
+    if (deadline.Passed()) {
+      throw DriverError(kExitFailed, main == nullptr ? "no window captioned \"岫朗眸安 beta4\""
+                                                     : "the window exists but is not visible");
+    }
+    Sleep(20);
+  }
+}
+
+void ShowWindowState(const Args&) {
+  HWND main = RequireMainWindow();
+  wchar_t caption[256] = {};
+  GetWindowTextW(main, caption, 256);
+  PrintLine(L"caption=" + Escape(caption));
+  PrintLine(L"visible=" + Flag(IsWindowVisible(main)));
+  PrintLine(L"minimised=" + Flag(IsIconic(main)));
+  PrintLine(L"topmost=" + Flag((GetWindowLongW(main, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0));
+  PrintLine(L"toolwindow=" + Flag((GetWindowLongW(main, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) != 0));
+  RECT rect{};
+  GetWindowRect(main, &rect);
+  PrintLine(L"rect=" + RectText(rect));
+  RECT client{};
+  GetClientRect(main, &client);
+  PrintLine(L"client=" + Number(client.right - client.left) + L"x" +
+            Number(client.bottom - client.top));
+  PrintLine(L"pid=" + Number(ProcessOf(main)));
+}
+
+void ShowControl(const Args& args) {
+  HWND main = RequireMainWindow();
+  const std::string name = ToUtf8(args.at(0));
+  HWND control = FindControl(main, name);
+  DescribeControl(control, [](const std::wstring& key, const std::wstring& value) {
+    PrintLine(key + L"=" + value);
+  });
+}
+
+void ShowControls(const Args&) {
+  HWND main = RequireMainWindow();
+  for (std::string_view name : muan::kControlNames) {
+    const std::wstring prefix = FromUtf8(name) + L".";
+    HWND control = nullptr;
+    try {
+      control = FindControl(main, name);
+    } catch (const DriverError&) {
+      PrintLine(prefix + L"missing=1");
+      continue;
+    }
+    DescribeControl(control, [&prefix](const std::wstring& key, const std::wstring& value) {
+      PrintLine(prefix + key + L"=" + value);
+    });
+  }
+}
+
+void ShowTickCount(const Args&) { PrintLine(Number(static_cast<long long>(GetTickCount64()))); }
+
+void ShowProcess(const Args&) { PrintLine(Number(ProcessOf(RequireMainWindow()))); }
+
+}  // namespace muan_driver

@@ -1,0 +1,157 @@
+#include "target.h"
+
+#include <vector>
+
+#include "driver_error.h"
+#include "shell/control_ids.h"
+#include "text.h"
+
+namespace muan_driver {
+
+Deadline::Deadline(double seconds)
+    : end_(GetTickCount64() + static_cast<ULONGLONG>(seconds * 1000.0)) {}
+
+bool Deadline::Passed() const { return GetTickCount64() >= end_; }
+
+namespace {
+
+BOOL CALLBACK CollectCaptioned(HWND window, LPARAM found) {
+  // The caption as the system keeps it: no message is sent, so a busy window cannot hold us.
+  wchar_t caption[64] = {};
+  GetWindowTextW(window, caption, 64);
+  if (std::wstring_view(caption) == kMainCaption) {
+    reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+HWND FindMainWindow() {
+  // FindWindow finds the window before it is shown, and a second copy would be ambiguous:
+  // prefer a visible one.
+  std::vector<HWND> found;
+  EnumWindows(CollectCaptioned, reinterpret_cast<LPARAM>(&found));
+  for (HWND window : found) {
+    if (IsWindowVisible(window)) return window;
+  }
+  return found.empty() ? nullptr : found.front();
+}
+
+HWND RequireMainWindow() {
+  HWND main = FindMainWindow();
+  if (main == nullptr) throw DriverError(kExitNoWindow, "no window captioned \"岫朗眸安 beta4\"");
+  return main;
+}
+
+DWORD ProcessOf(HWND window) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  return process;
+}
+
+std::string ControlNameOf(HWND child) {
+  const int index = GetDlgCtrlID(child) - muan::kFirstControlId;
+  constexpr int kCount = static_cast<int>(std::size(muan::kControlNames));
+  if (index < 0 || index >= kCount) return {};
+  return std::string(muan::kControlNames[index]);
+}
+
+namespace {
+
+struct ControlSearch {
+  HWND main;
+  int id;
+  HWND found;
+};
+
+BOOL CALLBACK MatchControl(HWND child, LPARAM param) {
+  auto* search = reinterpret_cast<ControlSearch*>(param);
+  if (GetDlgCtrlID(child) != search->id) return TRUE;
+  // Controls sit on the window or in a frame; a control's own children (a combo box's edit)
+  // carry identifiers of their own that may collide with ours.
+  HWND parent = GetParent(child);
+  if (parent != search->main && ControlNameOf(parent).rfind("Frame", 0) != 0) return TRUE;
+  search->found = child;
+  return FALSE;
+}
+
+}  // namespace
+
+HWND FindControl(HWND main, std::string_view name) {
+  const int id = muan::ControlId(name);
+  if (id == 0) throw DriverError(kExitUsage, "unknown control name " + std::string(name));
+  ControlSearch search{main, id, nullptr};
+  EnumChildWindows(main, MatchControl, reinterpret_cast<LPARAM>(&search));
+  if (search.found == nullptr) {
+    throw DriverError(kExitFailed, "the window has no child for " + std::string(name) + " (id " +
+                                       std::to_string(id) + ")");
+  }
+  return search.found;
+}
+
+void RequireUsable(HWND control, std::string_view name) {
+  if (!IsWindowVisible(control)) {
+    throw DriverError(kExitRefused, std::string(name) + " is not visible: a user cannot reach it");
+  }
+  if (!IsWindowEnabled(control)) {
+    throw DriverError(kExitRefused, std::string(name) + " is disabled: a user cannot use it");
+  }
+}
+
+void Settle(HWND main) {
+  constexpr UINT kTimeoutMs = 3000;
+  DWORD_PTR ignored = 0;
+  for (int round = 0; round < 2; ++round) {
+    SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_NORMAL, kTimeoutMs, &ignored);
+    Sleep(15);
+  }
+}
+
+std::wstring WindowText(HWND window) {
+  constexpr UINT kTimeoutMs = 5000;
+  DWORD_PTR length = 0;
+  if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, kTimeoutMs, &length)) {
+    return {};
+  }
+  std::wstring text(length + 1, L'\0');
+  DWORD_PTR copied = 0;
+  if (!SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+                           SMTO_NORMAL, kTimeoutMs, &copied)) {
+    return {};
+  }
+  text.resize(copied);
+  return text;
+}
+
+std::wstring ClassOf(HWND window) {
+  wchar_t name[256] = {};
+  const int length = GetClassNameW(window, name, 256);
+  return std::wstring(name, static_cast<size_t>(length > 0 ? length : 0));
+}
+
+namespace {
+
+struct ProcessWindowSearch {
+  DWORD process;
+  const wchar_t* className;
+  HWND found;
+};
+
+BOOL CALLBACK MatchProcessWindow(HWND window, LPARAM param) {
+  auto* search = reinterpret_cast<ProcessWindowSearch*>(param);
+  if (ProcessOf(window) != search->process || !IsWindowVisible(window)) return TRUE;
+  if (ClassOf(window) != search->className) return TRUE;
+  search->found = window;
+  return FALSE;
+}
+
+}  // namespace
+
+HWND FindProcessWindow(DWORD process, const wchar_t* className) {
+  ProcessWindowSearch search{process, className, nullptr};
+  EnumWindows(MatchProcessWindow, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+}  // namespace muan_driver

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+namespace muan_driver {
+
+// The caption by which the program's window is found.
+inline constexpr wchar_t kMainCaption[] = L"岫朗眸安 beta4";
+
+// Polls until a deadline; every wait of the driver has one.
+class Deadline {
+ public:
+  explicit Deadline(double seconds);
+  bool Passed() const;
+
+ private:
+  ULONGLONG end_;
+};
+
+// The program's main window (a visible one when there are several), or nullptr.
+HWND FindMainWindow();
+// The same, or a kExitNoWindow error.
+HWND RequireMainWindow();
+DWORD ProcessOf(HWND window);
+
+// The control's child window, found by its identifier at any depth; a usage error for an unknown
+// name, a failure when the program has no such window.
+HWND FindControl(HWND main, std::string_view name);
+// The control's name for a child window, or empty when it is none of them.
+std::string ControlNameOf(HWND child);
+
+// A refusal error unless a user could reach the control: enabled and visible.
+void RequireUsable(HWND control, std::string_view name);
+
+// Returns once the program has handled the messages posted to it so far (or after a few seconds
+// when it is busy): two round trips of a sent message, with a pause between them, since sent
+// messages are taken before posted ones.
+void Settle(HWND main);
+
+// WM_GETTEXT, which works across processes (CJK included).
+std::wstring WindowText(HWND window);
+std::wstring ClassOf(HWND window);
+
+// The top-level window of the process with the given class that is visible, or nullptr.
+HWND FindProcessWindow(DWORD process, const wchar_t* className);
+
+}  // namespace muan_driver

@@ -1,0 +1,391 @@
+# Helpers for end-to-end scenarios; each scenario starts with
+#   source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
+# CTest runs a scenario inside the shared session (display, Wine prefix, wineserver) and passes
+# MUAN_E2E_SESSION, MUAN_EXE, MUAN_DRIVER, MUAN_E2E_ARTIFACTS and MUAN_SOURCE_DIR.
+# See tests/e2e/README.md for the whole list of helpers.
+
+set -Eeuo pipefail
+
+SCENARIO=$(basename "$0" .sh)
+
+for _e2e_var in MUAN_E2E_SESSION MUAN_EXE MUAN_DRIVER MUAN_E2E_ARTIFACTS; do
+  if [[ -z ${!_e2e_var:-} ]]; then
+    echo "FAIL [$SCENARIO]: $_e2e_var is not set; run scenarios through ctest" \
+      "(ctest --test-dir build/win32 -R e2e)" >&2
+    exit 1
+  fi
+done
+if [[ ! -f $MUAN_E2E_SESSION ]]; then
+  echo "FAIL [$SCENARIO]: no end-to-end session ($MUAN_E2E_SESSION); ctest starts one" >&2
+  exit 1
+fi
+source "$MUAN_E2E_SESSION"
+if [[ ! -f $MUAN_EXE ]]; then
+  echo "FAIL [$SCENARIO]: the program is not built: $MUAN_EXE" >&2
+  exit 1
+fi
+mkdir -p "$MUAN_E2E_ARTIFACTS"
+
+PROGRAM_DIR=""
+MUAN_PID=""
+_E2E_READONLY=""
+_E2E_WORK=$(mktemp -d "$MUAN_E2E_TMP/$SCENARIO.XXXXXX")
+_E2E_FAILED=0
+
+# ---------------------------------------------------------------- reporting
+
+# The scenario's file and line that called into these helpers.
+_e2e_where() {
+  local i
+  for ((i = 1; i < ${#BASH_SOURCE[@]}; i++)); do
+    if [[ ${BASH_SOURCE[i]} != "${BASH_SOURCE[0]}" ]]; then
+      echo "$(basename "${BASH_SOURCE[i]}"):${BASH_LINENO[i - 1]}"
+      return
+    fi
+  done
+  echo "$SCENARIO"
+}
+
+# Ends the scenario as failed with the message.
+fail() {
+  if ((_E2E_FAILED == 0)); then
+    echo "FAIL [$(_e2e_where)]: $*" >&2
+  fi
+  _E2E_FAILED=1
+  exit 1
+}
+
+_e2e_on_error() {
+  local status=$1 command=$2
+  # A failure inside $(...) is reported where its value is used.
+  if ((BASH_SUBSHELL == 0 && _E2E_FAILED == 0)); then
+    echo "FAIL [$(_e2e_where)]: command failed (exit $status): $command" >&2
+    _E2E_FAILED=1
+  fi
+}
+trap '_e2e_on_error $? "$BASH_COMMAND"' ERR
+
+# Prints a progress line into the test's log.
+step() { echo "--- $*"; }
+
+# ---------------------------------------------------------------- driver
+
+# driver COMMAND ARGS...: runs muan_driver.exe; fails the scenario when it fails.
+driver() {
+  local status=0
+  timeout 120 wine "$MUAN_DRIVER" "$@" || status=$?
+  if ((status != 0)); then
+    fail "muan_driver $* exited with $status"
+  fi
+}
+
+# driver_status COMMAND ARGS...: runs muan_driver.exe and prints its exit code (output goes to
+# stderr); for commands that are meant to be refused (3) or to find nothing (1, 4).
+driver_status() {
+  local status=0
+  timeout 120 wine "$MUAN_DRIVER" "$@" >&2 || status=$?
+  echo "$status"
+}
+
+# control_field NAME KEY: one property of a control (see `muan_driver control`).
+control_field() {
+  local out
+  out=$(driver control "$1") || exit 1
+  _e2e_field "$2" <<<"$out"
+}
+
+# window_field KEY: one property of the main window (see `muan_driver window`).
+window_field() {
+  local out
+  out=$(driver window) || exit 1
+  _e2e_field "$1" <<<"$out"
+}
+
+_e2e_field() {
+  local key=$1 line
+  while IFS= read -r line; do
+    if [[ $line == "$key="* ]]; then
+      printf '%s\n' "${line#"$key="}"
+      return 0
+    fi
+  done
+  fail "no property $key"
+}
+
+# ---------------------------------------------------------------- assertions
+
+# expect_eq ACTUAL EXPECTED [WHAT]
+expect_eq() {
+  if [[ $1 != "$2" ]]; then
+    fail "${3:-value}: expected '$2', got '$1'"
+  fi
+}
+
+# expect_contains HAYSTACK NEEDLE [WHAT]
+expect_contains() {
+  if [[ $1 != *"$2"* ]]; then
+    fail "${3:-text}: expected to contain '$2', got '$1'"
+  fi
+}
+
+# expect_control NAME KEY VALUE
+expect_control() {
+  local actual
+  actual=$(control_field "$1" "$2") || exit 1
+  expect_eq "$actual" "$3" "$1.$2"
+}
+
+# expect_window KEY VALUE
+expect_window() {
+  local actual
+  actual=$(window_field "$1") || exit 1
+  expect_eq "$actual" "$2" "window.$1"
+}
+
+# expect_controls NAME.KEY=VALUE...: checks many properties from one look at all controls, and
+# reports every mismatch, not only the first.
+expect_controls() {
+  local snapshot expectation key want got wrong=()
+  snapshot=$(driver controls) || exit 1
+  declare -A have=()
+  while IFS= read -r line; do
+    have[${line%%=*}]=${line#*=}
+  done <<<"$snapshot"
+  for expectation in "$@"; do
+    key=${expectation%%=*}
+    want=${expectation#*=}
+    if [[ -z ${have[$key]+set} ]]; then
+      wrong+=("$key: no such property")
+    else
+      got=${have[$key]}
+      [[ $got == "$want" ]] || wrong+=("$key: expected '$want', got '$got'")
+    fi
+  done
+  if ((${#wrong[@]} > 0)); then
+    local IFS=$'\n'
+    fail "controls differ:"$'\n'"${wrong[*]}"
+  fi
+}
+
+# expect_msgbox "TITLE|TEXT" [SECONDS]: a message box of the program shows exactly this; it is
+# then closed with its OK button.
+expect_msgbox() {
+  local got
+  got=$(driver msgbox "${2:-5}") || exit 1
+  expect_eq "$got" "$1" "message box"
+}
+
+# expect_no_msgbox [SECONDS]
+expect_no_msgbox() { driver no-msgbox "${1:-1}" >/dev/null; }
+
+# expect_file_bytes [--cp936] FILE EXPECTED: the file holds exactly these bytes. EXPECTED takes
+# printf %b escapes (\r\n, \x22...); with --cp936 it is UTF-8 text stored as code page 936 would.
+# A mismatch prints both as hex.
+expect_file_bytes() {
+  local cp936=0
+  if [[ $1 == --cp936 ]]; then
+    cp936=1
+    shift
+  fi
+  local file=$1 expected_file
+  [[ -f $file ]] || fail "no file $file"
+  expected_file=$(mktemp "$_E2E_WORK/expected.XXXXXX")
+  if ((cp936)); then
+    printf '%b' "$2" | iconv -f UTF-8 -t GB18030 >"$expected_file"
+  else
+    printf '%b' "$2" >"$expected_file"
+  fi
+  if ! cmp -s "$expected_file" "$file"; then
+    echo "--- expected / +++ actual bytes of $file:" >&2
+    diff <(od -An -v -tx1 -w16 "$expected_file") <(od -An -v -tx1 -w16 "$file") >&2 || true
+    fail "$(basename "$file") differs from what was expected"
+  fi
+}
+
+# expect_no_file FILE
+expect_no_file() { [[ ! -e $1 ]] || fail "$1 should not exist"; }
+
+# ---------------------------------------------------------------- program directory
+
+# make_program_dir: a fresh directory with muan.exe (and muan.mht when the project has one);
+# sets PROGRAM_DIR. Put further files with put_file, put_settings and put_data.
+make_program_dir() {
+  PROGRAM_DIR=$(mktemp -d "$_E2E_WORK/program.XXXXXX")
+  cp "$MUAN_EXE" "$PROGRAM_DIR/muan.exe"
+  local mht=${MUAN_SOURCE_DIR:-}/resources/muan.mht
+  if [[ -f $mht ]]; then cp "$mht" "$PROGRAM_DIR/muan.mht"; fi
+}
+
+# put_file NAME [BYTES]: writes BYTES (printf %b escapes), or standard input, into the program
+# directory.
+put_file() {
+  [[ -n $PROGRAM_DIR ]] || fail "make_program_dir first"
+  if (($# > 1)); then
+    printf '%b' "$2" >"$PROGRAM_DIR/$1"
+  else
+    cat >"$PROGRAM_DIR/$1"
+  fi
+}
+
+# put_settings 'LINE': se.txt holding LINE (UTF-8 here) in code page 936, ended by CR LF.
+#   put_settings '0,0,"120",0,-1,"","","",-1'
+put_settings() {
+  [[ -n $PROGRAM_DIR ]] || fail "make_program_dir first"
+  printf '%s\r\n' "$1" | iconv -f UTF-8 -t GB18030 >"$PROGRAM_DIR/se.txt"
+}
+
+# ramp_data identity|constant N: the text of a ramp backup file (768 lines of signed words,
+# entry-major, CR LF).
+ramp_data() {
+  case $1 in
+    identity)
+      awk 'BEGIN { for (i = 0; i < 256; i++) { w = i * 257; if (w > 32767) w -= 65536;
+                   for (c = 0; c < 3; c++) printf "%d\r\n", w } }'
+      ;;
+    constant)
+      awk -v value="$2" 'BEGIN { for (k = 0; k < 768; k++) printf "%d\r\n", value }'
+      ;;
+    *) fail "ramp_data identity|constant N" ;;
+  esac
+}
+
+# put_data identity|constant N: a ramp backup file `data` in the program directory.
+put_data() { ramp_data "$@" | put_file data; }
+
+# program_dir_readonly: the program directory can no longer be written, not even by root (a
+# read-only bind mount; root ignores permission bits). program_dir_writable undoes it.
+program_dir_readonly() {
+  [[ -n $PROGRAM_DIR ]] || fail "make_program_dir first"
+  if ((EUID == 0)); then
+    mount --bind "$PROGRAM_DIR" "$PROGRAM_DIR" || fail "cannot bind-mount $PROGRAM_DIR"
+    _E2E_READONLY=mount
+    mount -o remount,ro,bind "$PROGRAM_DIR" || fail "cannot make $PROGRAM_DIR read-only"
+  else
+    chmod -R a-w "$PROGRAM_DIR"
+    _E2E_READONLY=chmod
+  fi
+  if touch "$PROGRAM_DIR/.probe" 2>/dev/null; then
+    rm -f "$PROGRAM_DIR/.probe"
+    fail "$PROGRAM_DIR is still writable"
+  fi
+}
+
+program_dir_writable() {
+  case $_E2E_READONLY in
+    mount) umount "$PROGRAM_DIR" ;;
+    chmod) chmod -R u+w "$PROGRAM_DIR" ;;
+  esac
+  _E2E_READONLY=""
+}
+
+# ---------------------------------------------------------------- the program
+
+# start_muan: starts muan.exe from PROGRAM_DIR in the background and waits until its window is
+# visible. Its stdout and stderr go to $MUAN_LOG.
+start_muan() {
+  [[ -n $PROGRAM_DIR ]] || fail "make_program_dir first"
+  if [[ $(driver_status pid 2>/dev/null) != 4 ]]; then
+    fail "a window of the program is already open"
+  fi
+  MUAN_LOG=$_E2E_WORK/muan.log
+  (cd "$PROGRAM_DIR" && exec wine "$PROGRAM_DIR/muan.exe") >"$MUAN_LOG" 2>&1 &
+  MUAN_PID=$!
+  local status
+  status=$(driver_status wait-window 30 2>/dev/null)
+  if [[ $status != 0 ]]; then
+    if ! kill -0 "$MUAN_PID" 2>/dev/null; then
+      fail "muan.exe ended during start-up; its output: $(cat "$MUAN_LOG")"
+    fi
+    fail "the window did not appear within 30 s"
+  fi
+}
+
+# muan_running: true while the program's process lives.
+muan_running() { [[ -n $MUAN_PID ]] && kill -0 "$MUAN_PID" 2>/dev/null; }
+
+# wait_muan_exit [SECONDS]: waits for the program to end by itself (the tray menu's exit).
+wait_muan_exit() {
+  local deadline=$((SECONDS + ${1:-10}))
+  while muan_running; do
+    ((SECONDS < deadline)) || fail "the program did not end within ${1:-10} s"
+    sleep 0.1
+  done
+  wait "$MUAN_PID" 2>/dev/null || true
+  MUAN_PID=""
+}
+
+# stop_muan: ends the program and puts back what it changes system-wide: the display's gamma
+# ramp (identity) and the window background colour (white).
+stop_muan() {
+  if [[ -n $MUAN_PID ]]; then
+    timeout 30 wine "$MUAN_DRIVER" terminate >/dev/null 2>&1 || true
+    if muan_running; then kill -KILL "$MUAN_PID" 2>/dev/null || true; fi
+    wait "$MUAN_PID" 2>/dev/null || true
+    MUAN_PID=""
+  fi
+  timeout 30 wine "$MUAN_DRIVER" gamma-identity >/dev/null 2>&1 || true
+  timeout 30 wine "$MUAN_DRIVER" set-syscolor 5 16777215 >/dev/null 2>&1 || true
+}
+
+# ---------------------------------------------------------------- screen and display
+
+# screenshot NAME: the program's window (the whole screen when it has none) as
+# $MUAN_E2E_ARTIFACTS/NAME.png; prints the path.
+screenshot() {
+  local file=$MUAN_E2E_ARTIFACTS/$1.png rect
+  rect=$(timeout 30 wine "$MUAN_DRIVER" window 2>/dev/null | sed -n 's/^rect=//p') || true
+  if [[ -n $rect ]]; then
+    local l t r b
+    IFS=, read -r l t r b <<<"$rect"
+    import -display "$DISPLAY" -window root -crop "$((r - l))x$((b - t))+$l+$t" +repage "$file"
+  else
+    import -display "$DISPLAY" -window root "$file"
+  fi
+  echo "$file"
+}
+
+# identity_ramp: an identity ramp in the form `muan_driver gamma` prints.
+identity_ramp() {
+  awk 'BEGIN { split("red green blue", names, " ");
+               for (c = 1; c <= 3; c++) { line = names[c];
+                 for (i = 0; i < 256; i++) line = line " " i * 257; print line } }'
+}
+
+# expect_gamma_near EXPECTED [TOLERANCE]: the display's ramp (read by another process) matches
+# EXPECTED, text in the form `muan_driver gamma` prints, within TOLERANCE levels (default 256:
+# the X server rounds).
+expect_gamma_near() {
+  local actual
+  actual=$(driver gamma) || exit 1
+  local report
+  report=$(awk -v tol="${2:-256}" '
+    NR == FNR { for (i = 2; i <= NF; i++) want[$1, i - 2] = $i; next }
+    { for (i = 2; i <= NF; i++) { d = $i - want[$1, i - 2]; if (d < 0) d = -d;
+        if (d > tol && shown++ < 8) printf "%s[%d]: expected %d, got %d\n", $1, i - 2, want[$1, i - 2], $i } }
+    END { if (shown > 8) printf "... %d entries differ\n", shown }' <(printf '%s\n' "$1") <(printf '%s\n' "$actual"))
+  [[ -z $report ]] || fail "display ramp differs:"$'\n'"$report"
+}
+
+# ---------------------------------------------------------------- cleanup
+
+_e2e_finish() {
+  local status=$1
+  trap - ERR
+  set +e
+  if ((status != 0)); then
+    # Leave what is needed to see what went wrong.
+    local keep=$MUAN_E2E_ARTIFACTS/$SCENARIO-failure
+    rm -rf "$keep"
+    mkdir -p "$keep"
+    import -display "$DISPLAY" -window root "$keep/screen.png" 2>/dev/null
+    [[ -n ${MUAN_LOG:-} && -f ${MUAN_LOG:-} ]] && cp "$MUAN_LOG" "$keep/"
+    [[ -n $PROGRAM_DIR ]] && find "$PROGRAM_DIR" -maxdepth 1 -type f ! -name '*.exe' \
+      -exec cp {} "$keep/" \;
+    echo "FAILED: screen and program files kept in $keep" >&2
+  fi
+  stop_muan
+  [[ -n $_E2E_READONLY ]] && program_dir_writable
+  rm -rf --one-file-system "$_E2E_WORK"
+  exit "$status"
+}
+trap '_e2e_finish $?' EXIT
