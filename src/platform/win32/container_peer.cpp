@@ -38,10 +38,20 @@ ContainerPeer::ContainerPeer(Control& control, Frame* frame, HWND parent,
                   WS_CLIPCHILDREN | WS_CLIPSIBLINGS, exStyle, this);
 }
 
+// The keyboard focus must not stay on a control that can no longer be seen: it goes to the first
+// control that takes it on what is still in view, or waits on the main window until a page
+// comes into view.
 void ContainerPeer::ShowVisible(bool visible) {
-  // The keyboard focus must not stay on a control that can no longer be seen.
-  if (!visible && ::IsChild(window_, ::GetFocus())) ::SetFocus(::GetAncestor(window_, GA_ROOT));
+  const HWND root = ::GetAncestor(window_, GA_ROOT);
+  const bool hadFocus = ::IsChild(window_, ::GetFocus());
   ChildPeer::ShowVisible(visible);
+  if (!visible && hadFocus) {
+    const HWND next = ::GetNextDlgTabItem(root, nullptr, FALSE);
+    ::SetFocus(next != nullptr && ::IsWindowVisible(next) ? next : root);
+  } else if (visible && ::GetFocus() == root) {
+    const HWND first = ::GetNextDlgTabItem(root, nullptr, FALSE);
+    if (::IsChild(window_, first)) ::SetFocus(first);
+  }
 }
 
 void ContainerPeer::ShowText(const std::string& text) {
@@ -89,6 +99,10 @@ LRESULT ContainerPeer::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return reinterpret_cast<LRESULT>(containerFont_);
     case WM_MOUSEMOVE:
       if (frame_ != nullptr && frame_->onMouseMove) frame_->onMouseMove();
+      return 0;
+    case WM_CLOSE:
+      // A multi-line edit box sends its parent WM_CLOSE on Escape, meant for a dialog; the
+      // default processing would destroy the container with all it holds.
       return 0;
     case WM_COMMAND:
     case WM_NOTIFY:

@@ -41,6 +41,19 @@ TextBoxPeer::TextBoxPeer(TextBox& box, HWND parent, const Backdrop& backdrop)
   CreateWindowFor(parent, WC_EDITW, Widen(box.Text()), EditStyle(settings),
                   settings.border ? WS_EX_CLIENTEDGE : 0);
   if (settings.maxLength > 0) ::SendMessageW(window_, EM_LIMITTEXT, settings.maxLength, 0);
+  if (settings.multiLine) ::SetWindowSubclass(window_, &TextBoxPeer::Subclass, 0, 0);
+}
+
+TextBoxPeer::~TextBoxPeer() {
+  if (::IsWindow(window_)) ::RemoveWindowSubclass(window_, &TextBoxPeer::Subclass, 0);
+}
+
+LRESULT CALLBACK TextBoxPeer::Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                       UINT_PTR /*id*/, DWORD_PTR /*self*/) {
+  if (message == WM_NCDESTROY) ::RemoveWindowSubclass(window, &TextBoxPeer::Subclass, 0);
+  LRESULT result = ::DefSubclassProc(window, message, wParam, lParam);
+  if (message == WM_GETDLGCODE && wParam == VK_TAB) result &= ~(DLGC_WANTALLKEYS | DLGC_WANTTAB);
+  return result;
 }
 
 void TextBoxPeer::ShowText(const std::string& text) {

@@ -9,11 +9,15 @@ namespace muan::win32 {
 class TextBoxPeer final : public ChildPeer {
  public:
   TextBoxPeer(TextBox& box, HWND parent, const Backdrop& backdrop);
+  ~TextBoxPeer() override;
   void ShowText(const std::string& text) override;
   void OnCommand(UINT code) override;
   HBRUSH OnColour(HDC dc) override;
 
  private:
+  // A multi-line box leaves Tab to the dialog keys, which move the focus on.
+  static LRESULT CALLBACK Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                   UINT_PTR id, DWORD_PTR self);
   TextBox& box_;
 };
 

@@ -115,6 +115,14 @@ void MainWindow::ApplyDpi(UINT dpi, const RECT* suggested) {
   ::RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
+void MainWindow::RestoreFocus() {
+  HWND focus = lastFocus_;
+  if (!::IsWindow(focus) || !::IsWindowVisible(focus) || !::IsWindowEnabled(focus)) {
+    focus = ::GetNextDlgTabItem(window_, nullptr, FALSE);
+  }
+  if (focus != nullptr) ::SetFocus(focus);
+}
+
 void MainWindow::CentreOnScreen() {
   MONITORINFO monitor{};
   monitor.cbSize = sizeof monitor;
@@ -187,6 +195,15 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_DPICHANGED:
       ApplyDpi(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
+      return 0;
+    case WM_ACTIVATE:
+      // As a dialog does: the keyboard focus comes back to the control that had it.
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        const HWND focus = ::GetFocus();
+        if (::IsChild(window_, focus)) lastFocus_ = focus;
+      } else {
+        RestoreFocus();
+      }
       return 0;
     case WM_SYSCOLORCHANGE:
       ::EnumChildWindows(window_, &TellColourChange, 0);

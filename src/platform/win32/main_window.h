@@ -45,6 +45,8 @@ class MainWindow final : public WindowPeer {
   // Sizes the window for its client area at `dpi` and lays out the controls with a font for it.
   void ApplyDpi(UINT dpi, const RECT* suggested);
   void CentreOnScreen();
+  // Gives the keyboard focus back to the control that last had it, or to the first that takes it.
+  void RestoreFocus();
 
   Form1& form_;
   WindowClass windowClass_;
@@ -55,6 +57,7 @@ class MainWindow final : public WindowPeer {
   std::optional<ChildWindows> children_;
   UniqueWindow tooltips_;
   HWND window_ = nullptr;
+  HWND lastFocus_ = nullptr;
   UINT dpi_ = 0;
   bool shownBefore_ = false;
 };

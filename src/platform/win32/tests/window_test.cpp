@@ -123,6 +123,28 @@ TEST_F(Window, TypingIsReportedAndRefusedCharactersAreTakenOut) {
   EXPECT_EQ(form.Text2.Text(), "岫朗\xF0\xA0\xAE\xB7\r\n");
 }
 
+// Tab moves on from a multi-line box as from any other control; Enter still starts a new line.
+TEST_F(Window, TabLeavesMultiLineBoxesAndEnterStaysInThem) {
+  const HWND reminder = Of("Text2");
+  MSG tab{reminder, WM_KEYDOWN, VK_TAB, 1, 0, {0, 0}};
+  EXPECT_EQ(::SendMessageW(reminder, WM_GETDLGCODE, VK_TAB, reinterpret_cast<LPARAM>(&tab)) &
+                (DLGC_WANTALLKEYS | DLGC_WANTTAB),
+            0);
+  MSG enter{reminder, WM_KEYDOWN, VK_RETURN, 1, 0, {0, 0}};
+  EXPECT_NE(::SendMessageW(reminder, WM_GETDLGCODE, VK_RETURN, reinterpret_cast<LPARAM>(&enter)) &
+                DLGC_WANTALLKEYS,
+            0);
+}
+
+// A multi-line box answers Escape with WM_CLOSE to its parent, as if that were a dialog.
+TEST_F(Window, ContainersOutliveWmClose) {
+  for (const char* name : {"Frame1", "Frame11", "Frame12", "WebBrowser1"}) {
+    const HWND container = Of(name);
+    ::SendMessageW(container, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(::IsWindow(container)) << name;
+  }
+}
+
 TEST_F(Window, ComboReportsTypedTextAndThePickedItem) {
   for (const char* item : {"30", "60", "120"}) form.Combo1.AddItem(item);
   const HWND combo = Of("Combo1");
