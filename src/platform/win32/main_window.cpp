@@ -99,7 +99,6 @@ void MainWindow::ShowState(WindowState state) {
 }
 
 void MainWindow::ApplyDpi(UINT dpi, const RECT* suggested) {
-  dpi_ = dpi;
   const RECT outer =
       OuterRectForClient(TwipsToPixels(form_.window.ClientWidth(), dpi),
                          TwipsToPixels(form_.window.ClientHeight(), dpi), kStyle, kExStyle, dpi);
@@ -137,9 +136,9 @@ void MainWindow::CentreOnScreen() {
 
 LRESULT CALLBACK MainWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
-    auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    self->window_ = window;
-    ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+    static_cast<MainWindow*>(create->lpCreateParams)->window_ = window;
+    ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
   }
   auto* self = reinterpret_cast<MainWindow*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
   if (self == nullptr) return ::DefWindowProcW(window, message, wParam, lParam);

@@ -58,7 +58,6 @@ class MainWindow final : public WindowPeer {
   UniqueWindow tooltips_;
   HWND window_ = nullptr;
   HWND lastFocus_ = nullptr;
-  UINT dpi_ = 0;
   bool shownBefore_ = false;
 };
 
