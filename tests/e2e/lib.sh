@@ -20,6 +20,8 @@ if [[ ! -f $MUAN_E2E_SESSION ]]; then
   exit 1
 fi
 source "$MUAN_E2E_SESSION"
+# Messages of the scenario's own tools stay in English whatever the machine's locale.
+export LC_ALL=C.UTF-8 LANG=C.UTF-8
 if [[ ! -f $MUAN_EXE ]]; then
   echo "FAIL [$SCENARIO]: the program is not built: $MUAN_EXE" >&2
   exit 1
@@ -70,10 +72,32 @@ step() { echo "--- $*"; }
 
 # ---------------------------------------------------------------- driver
 
+# muan_wine PROGRAM ARGS...: runs a Windows program in the session, with the locale of a
+# Simplified Chinese system (ANSI code page 936). Prefix MUAN_WINE_LOCALE=... to change it.
+muan_wine() {
+  _e2e_wine_command
+  "${_E2E_WINE[@]}" "$@"
+}
+
+# Sets _E2E_WINE to the command that runs Wine with the session's locale.
+_e2e_wine_command() {
+  _E2E_WINE=(env LC_ALL="$MUAN_WINE_LOCALE" LANG="$MUAN_WINE_LOCALE")
+  if [[ -n ${MUAN_WINE_LOCPATH:-} ]]; then _E2E_WINE+=(LOCPATH="$MUAN_WINE_LOCPATH"); fi
+  _E2E_WINE+=(wine)
+}
+
+# _e2e_run_driver SECONDS COMMAND ARGS...: the driver, ended if it takes longer.
+_e2e_run_driver() {
+  local seconds=$1
+  shift
+  _e2e_wine_command
+  timeout "$seconds" "${_E2E_WINE[@]}" "$MUAN_DRIVER" "$@"
+}
+
 # driver COMMAND ARGS...: runs muan_driver.exe; fails the scenario when it fails.
 driver() {
   local status=0
-  timeout 120 wine "$MUAN_DRIVER" "$@" || status=$?
+  _e2e_run_driver 120 "$@" || status=$?
   if ((status != 0)); then
     fail "muan_driver $* exited with $status"
   fi
@@ -83,7 +107,7 @@ driver() {
 # stderr); for commands that are meant to be refused (3) or to find nothing (1, 4).
 driver_status() {
   local status=0
-  timeout 120 wine "$MUAN_DRIVER" "$@" >&2 || status=$?
+  _e2e_run_driver 120 "$@" >&2 || status=$?
   echo "$status"
 }
 
@@ -288,7 +312,8 @@ start_muan() {
     fail "a window of the program is already open"
   fi
   MUAN_LOG=$_E2E_WORK/muan.log
-  (cd "$PROGRAM_DIR" && exec wine "$PROGRAM_DIR/muan.exe") >"$MUAN_LOG" 2>&1 &
+  _e2e_wine_command
+  (cd "$PROGRAM_DIR" && exec "${_E2E_WINE[@]}" "$PROGRAM_DIR/muan.exe") >"$MUAN_LOG" 2>&1 &
   MUAN_PID=$!
   local status
   status=$(driver_status wait-window 30 2>/dev/null)
@@ -318,13 +343,13 @@ wait_muan_exit() {
 # ramp (identity) and the window background colour (white).
 stop_muan() {
   if [[ -n $MUAN_PID ]]; then
-    timeout 30 wine "$MUAN_DRIVER" terminate >/dev/null 2>&1 || true
+    _e2e_run_driver 30 terminate >/dev/null 2>&1 || true
     if muan_running; then kill -KILL "$MUAN_PID" 2>/dev/null || true; fi
     wait "$MUAN_PID" 2>/dev/null || true
     MUAN_PID=""
   fi
-  timeout 30 wine "$MUAN_DRIVER" gamma-identity >/dev/null 2>&1 || true
-  timeout 30 wine "$MUAN_DRIVER" set-syscolor 5 16777215 >/dev/null 2>&1 || true
+  _e2e_run_driver 30 gamma-identity >/dev/null 2>&1 || true
+  _e2e_run_driver 30 set-syscolor 5 16777215 >/dev/null 2>&1 || true
 }
 
 # ---------------------------------------------------------------- screen and display
@@ -333,7 +358,7 @@ stop_muan() {
 # $MUAN_E2E_ARTIFACTS/NAME.png; prints the path.
 screenshot() {
   local file=$MUAN_E2E_ARTIFACTS/$1.png rect
-  rect=$(timeout 30 wine "$MUAN_DRIVER" window 2>/dev/null | sed -n 's/^rect=//p') || true
+  rect=$(_e2e_run_driver 30 window 2>/dev/null | sed -n 's/^rect=//p') || true
   if [[ -n $rect ]]; then
     local l t r b
     IFS=, read -r l t r b <<<"$rect"
@@ -355,14 +380,15 @@ identity_ramp() {
 # EXPECTED, text in the form `muan_driver gamma` prints, within TOLERANCE levels (default 256:
 # the X server rounds).
 expect_gamma_near() {
-  local actual
+  local actual report
   actual=$(driver gamma) || exit 1
-  local report
   report=$(awk -v tol="${2:-256}" '
     NR == FNR { for (i = 2; i <= NF; i++) want[$1, i - 2] = $i; next }
-    { for (i = 2; i <= NF; i++) { d = $i - want[$1, i - 2]; if (d < 0) d = -d;
-        if (d > tol && shown++ < 8) printf "%s[%d]: expected %d, got %d\n", $1, i - 2, want[$1, i - 2], $i } }
-    END { if (shown > 8) printf "... %d entries differ\n", shown }' <(printf '%s\n' "$1") <(printf '%s\n' "$actual"))
+    { for (i = 2; i <= NF; i++) {
+        w = want[$1, i - 2]; d = $i - w; if (d < 0) d = -d
+        if (d > tol && wrong++ < 8) printf "%s[%d]: expected %d, got %d\n", $1, i - 2, w, $i } }
+    END { if (wrong > 8) printf "... %d entries differ\n", wrong }' \
+    <(printf '%s\n' "$1") <(printf '%s\n' "$actual"))
   [[ -z $report ]] || fail "display ramp differs:"$'\n'"$report"
 }
 

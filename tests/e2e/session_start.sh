@@ -58,9 +58,9 @@ fi
     MUAN_E2E_TMP "$tmp" \
     MUAN_E2E_XORG_PID "$MUAN_XORG_PID" \
     MUAN_E2E_OPENBOX_PID "$MUAN_OPENBOX_PID"
-  if [[ -n ${LOCPATH:-} ]]; then printf 'export LOCPATH=%q\n' "$LOCPATH"; fi
-  # bash itself cannot load a locale from LOCPATH and would warn; its children can.
-  printf 'export LC_ALL=%q LANG=%q 2>/dev/null\n' "$LC_ALL" "$LANG"
+  # Wine runs as on a Simplified Chinese system; the scenarios' own tools keep their usual
+  # locale (lib.sh).
+  printf 'export MUAN_WINE_LOCALE=%q MUAN_WINE_LOCPATH=%q\n' "$LC_ALL" "${LOCPATH:-}"
 } >"$state_dir/session.env"
 started=1
 echo "session ready in $((SECONDS - t0)) s: $state_dir/session.env"
