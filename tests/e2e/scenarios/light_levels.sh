@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# OK moves every ramp level by 2560 per light level from the baseline, never from the last
+# result; a brightening this display refuses is reported and the display keeps its ramp;
+# Restore gives back the baseline and resets both sliders.
+source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
+
+# shifted_ramp D: the identity ramp moved by D levels, clamped, in the form `driver gamma` prints.
+shifted_ramp() {
+  awk -v d="$1" 'BEGIN { split("red green blue", names, " ");
+    for (c = 1; c <= 3; c++) { line = names[c];
+      for (i = 0; i < 256; i++) { w = i * 257 + d; if (w < 0) w = 0; if (w > 65535) w = 65535;
+                                  line = line " " w }
+      print line } }'
+}
+
+make_program_dir
+put_settings '0,0,"120",0,-1,"","","",-1'
+put_data identity
+start_muan
+
+step "OK at level -3 lowers every level by 7680"
+driver set-slider Slider1 -3
+driver click Command1
+expect_msgbox '光控设置|光控设为:-3'
+expect_gamma_near "$(shifted_ramp -7680)"
+
+step "OK at level -1 leaves -2560: the levels do not add up"
+driver set-slider Slider1 -1
+driver click Command1
+expect_msgbox '光控设置|光控设为:-1'
+expect_gamma_near "$(shifted_ramp -2560)"
+
+step "OK at level 3 is refused by this display and said so"
+driver set-slider Slider1 3
+driver click Command1
+expect_msgbox '光控设置|显示器未接受亮度调整'
+expect_gamma_near "$(shifted_ramp -2560)"
+# The slider goes back to the level the display still carries.
+expect_control Slider1 position -1
+
+step "Restore gives back the baseline and resets both sliders"
+driver set-slider Slider2 2
+driver click Command2
+expect_msgbox '恢复设置|快速恢复光控和音控'
+expect_gamma_near "$(identity_ramp)"
+expect_controls Slider1.position=0 Slider2.position=5
+muan_running || fail "the program ended"
