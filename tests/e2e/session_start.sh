@@ -23,19 +23,42 @@ tmp=$(mktemp -d /tmp/muan-e2e.XXXXXX)
 started=0
 cleanup_on_failure() {
   if ((started == 0)); then
-    echo "session start failed; logs in $tmp" >&2
-    [[ -n ${WINEPREFIX:-} ]] && timeout 30 wineserver -k 2>/dev/null || true
+    echo "session start failed; logs in $tmp/logs" >&2
+    if [[ -n ${WINEPREFIX:-} ]]; then timeout 30 wineserver -k 2>/dev/null || true; fi
     muan_stop_virtual_display
+    rm -rf "$tmp/prefix" "$state_dir/session.env"
   fi
 }
 trap cleanup_on_failure EXIT
+
+# Writes what is running so far, so that session_stop.sh can end it even when this script is
+# killed half-way (a CTest timeout).
+save_session() {
+  {
+    printf 'export %s=%q\n' \
+      DISPLAY "${DISPLAY:-}" \
+      WINEPREFIX "${WINEPREFIX:-}" \
+      WINEDEBUG "${WINEDEBUG:-}" \
+      WINEDLLOVERRIDES "${WINEDLLOVERRIDES:-}" \
+      MUAN_E2E_TMP "$tmp" \
+      MUAN_E2E_XORG_PID "${MUAN_XORG_PID:-}" \
+      MUAN_E2E_OPENBOX_PID "${MUAN_OPENBOX_PID:-}"
+    # Wine runs as on a Simplified Chinese system; the scenarios' own tools keep their usual
+    # locale (lib.sh).
+    printf 'export MUAN_WINE_LOCALE=%q MUAN_WINE_LOCPATH=%q\n' "${LC_ALL:-C.UTF-8}" \
+      "${LOCPATH:-}"
+  } >"$state_dir/session.env"
+}
 
 t0=$SECONDS
 muan_start_virtual_display "$tmp/logs" 97
 echo "display $MUAN_DISPLAY (Xorg $MUAN_XORG_PID, openbox $MUAN_OPENBOX_PID)"
 export DISPLAY=$MUAN_DISPLAY
+save_session
 muan_use_chinese_locale "$tmp/locale"
 echo "locale ${LC_ALL}"
+muan_wine_environment "$tmp/prefix"
+save_session
 muan_make_wine_prefix "$tmp/prefix"
 echo "wine prefix $WINEPREFIX ready after $((SECONDS - t0)) s"
 
@@ -49,18 +72,6 @@ if ! timeout 120 wine "$driver" gamma </dev/null >"$tmp/logs/first-wine.log" 2>&
   exit 1
 fi
 
-{
-  printf 'export %s=%q\n' \
-    DISPLAY "$DISPLAY" \
-    WINEPREFIX "$WINEPREFIX" \
-    WINEDEBUG "$WINEDEBUG" \
-    WINEDLLOVERRIDES "$WINEDLLOVERRIDES" \
-    MUAN_E2E_TMP "$tmp" \
-    MUAN_E2E_XORG_PID "$MUAN_XORG_PID" \
-    MUAN_E2E_OPENBOX_PID "$MUAN_OPENBOX_PID"
-  # Wine runs as on a Simplified Chinese system; the scenarios' own tools keep their usual
-  # locale (lib.sh).
-  printf 'export MUAN_WINE_LOCALE=%q MUAN_WINE_LOCPATH=%q\n' "$LC_ALL" "${LOCPATH:-}"
-} >"$state_dir/session.env"
+save_session
 started=1
 echo "session ready in $((SECONDS - t0)) s: $state_dir/session.env"

@@ -13,13 +13,22 @@ if [[ ! -f $state_dir/session.env ]]; then
 fi
 source "$state_dir/session.env"
 
-timeout 30 wineserver -k 2>/dev/null || true
-timeout 30 wineserver -w 2>/dev/null || true
-muan_stop_pid "$MUAN_E2E_OPENBOX_PID"
-muan_stop_pid "$MUAN_E2E_XORG_PID"
+# Without a prefix of ours, wineserver would act on the user's own (~/.wine).
+if [[ -n ${WINEPREFIX:-} ]]; then
+  timeout 30 wineserver -k 2>/dev/null || true
+  timeout 30 wineserver -w 2>/dev/null || true
+fi
+# A state file left from long ago may name process ids that now belong to others.
+stop_if_named() {
+  local pid=$1 name=$2
+  [[ -n $pid && -r /proc/$pid/cmdline ]] || return 0
+  if tr '\0' ' ' </proc/"$pid"/cmdline | grep -q -- "$name"; then muan_stop_pid "$pid"; fi
+}
+stop_if_named "${MUAN_E2E_OPENBOX_PID:-}" openbox
+stop_if_named "${MUAN_E2E_XORG_PID:-}" Xorg
 
 # A scenario killed by a timeout may have left a read-only bind mount behind.
-if [[ -d $MUAN_E2E_TMP ]]; then
+if [[ -n ${MUAN_E2E_TMP:-} && -d $MUAN_E2E_TMP ]]; then
   while read -r mount_point; do
     umount "$mount_point" 2>/dev/null || umount -l "$mount_point" 2>/dev/null || true
   done < <(awk -v tmp="$MUAN_E2E_TMP/" 'index($2, tmp) == 1 { print $2 }' /proc/mounts | sort -r)
