@@ -169,7 +169,7 @@ expect_window() {
 # expect_controls NAME.KEY=VALUE...: checks many properties from one look at all controls, and
 # reports every mismatch, not only the first.
 expect_controls() {
-  local snapshot expectation key want got wrong=()
+  local snapshot expectation key want got line wrong=()
   snapshot=$(driver controls) || exit 1
   declare -A have=()
   while IFS= read -r line; do
@@ -282,11 +282,11 @@ program_dir_readonly() {
   [[ -n $PROGRAM_DIR ]] || fail "make_program_dir first"
   if ((EUID == 0)); then
     mount --bind "$PROGRAM_DIR" "$PROGRAM_DIR" || fail "cannot bind-mount $PROGRAM_DIR"
-    _E2E_READONLY=mount
+    _E2E_READONLY="mount"
     mount -o remount,ro,bind "$PROGRAM_DIR" || fail "cannot make $PROGRAM_DIR read-only"
   else
     chmod -R a-w "$PROGRAM_DIR"
-    _E2E_READONLY=chmod
+    _E2E_READONLY="chmod"
   fi
   if touch "$PROGRAM_DIR/.probe" 2>/dev/null; then
     rm -f "$PROGRAM_DIR/.probe"
