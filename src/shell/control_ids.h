@@ -7,13 +7,12 @@ namespace muan {
 // Every control's window identifier: 1000 + its place in this list, which is the order of
 // Form1::Controls(). Outside tools (the end-to-end driver) find controls by these numbers.
 inline constexpr std::string_view kControlNames[] = {
-    "Image1",   "Image2",   "Image3",   "Label1",   "Image4",   "Frame10",  "WebBrowser1",
-    "Frame1",   "Frame4",   "Frame5",   "Frame2",   "Image7",   "Slider1",  "Image8",
-    "Frame3",   "Image5",   "Slider2",  "Image6",   "Frame11",  "Image10",  "Text1",
-    "Command1", "Command2", "Command5", "Frame9",   "Check2",   "Label5",   "Combo1",
-    "Frame7",   "Option1",  "Option2",  "Check4",   "Frame12",  "Text2",    "Text3",
-    "Label2",   "Text5",    "Command7", "Command6", "Command8", "Command4", "Command3",
-    "Frame8",   "Text4",    "Frame6",   "Image9",   "Label8",   "Label9"};
+    "Image1",   "Image2",   "Image3",  "Label1",  "Image4",  "Frame10",  "WebBrowser1", "Frame1",
+    "Frame4",   "Frame5",   "Frame2",  "Image7",  "Slider1", "Image8",   "Frame3",      "Image5",
+    "Slider2",  "Image6",   "Frame11", "Image10", "Text1",   "Command1", "Command2",    "Command5",
+    "Frame9",   "Check2",   "Label5",  "Combo1",  "Frame7",  "Option1",  "Option2",     "Check4",
+    "Frame12",  "Text2",    "Text3",   "Label2",  "Text5",   "Command7", "Command6",    "Command8",
+    "Command4", "Command3", "Frame8",  "Text4",   "Frame6",  "Image9",   "Label8",      "Label9"};
 
 inline constexpr int kFirstControlId = 1000;
 // The identifier of Timer1's Windows timer.

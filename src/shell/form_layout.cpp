@@ -82,8 +82,7 @@ Form1::Form1(Services& servicesIn)
       Text4("Text4", &Frame8, {120, 360, 4695, 2655}, MultiLine(true, 0), AboutText()),
       Frame6("Frame6", &Frame5, {120, 3960, 4935, 1215}, "关于:"),
       Image9("Image9", &Frame6, {1320, 360, 510, 510}, kIconPicture, true),
-      Label8("Label8", &Frame6, {2040, 435, 1350, 180}, "Copyright (C) 岫朗 版权所有", true,
-             true),
+      Label8("Label8", &Frame6, {2040, 435, 1350, 180}, "Copyright (C) 岫朗 版权所有", true, true),
       Label9("Label9", &Frame6, {1920, 645, 1710, 180}, kMakerHost, true, true),
       Timer1{"Timer1", 60000, true, {}},
       system{"system", "系统菜单", {{"sys", "眸安", {}}, {"exit", "退出", {}}}} {
@@ -97,13 +96,12 @@ Form1::Form1(Services& servicesIn)
 }
 
 std::vector<Control*> Form1::Controls() {
-  return {&Image1,   &Image2,   &Image3,   &Label1,   &Image4,   &Frame10,  &WebBrowser1,
-          &Frame1,   &Frame4,   &Frame5,   &Frame2,   &Image7,   &Slider1,  &Image8,
-          &Frame3,   &Image5,   &Slider2,  &Image6,   &Frame11,  &Image10,  &Text1,
-          &Command1, &Command2, &Command5, &Frame9,   &Check2,   &Label5,   &Combo1,
-          &Frame7,   &Option1,  &Option2,  &Check4,   &Frame12,  &Text2,    &Text3,
-          &Label2,   &Text5,    &Command7, &Command6, &Command8, &Command4, &Command3,
-          &Frame8,   &Text4,    &Frame6,   &Image9,   &Label8,   &Label9};
+  return {&Image1,   &Image2,   &Image3,  &Label1,  &Image4,  &Frame10,  &WebBrowser1, &Frame1,
+          &Frame4,   &Frame5,   &Frame2,  &Image7,  &Slider1, &Image8,   &Frame3,      &Image5,
+          &Slider2,  &Image6,   &Frame11, &Image10, &Text1,   &Command1, &Command2,    &Command5,
+          &Frame9,   &Check2,   &Label5,  &Combo1,  &Frame7,  &Option1,  &Option2,     &Check4,
+          &Frame12,  &Text2,    &Text3,   &Label2,  &Text5,   &Command7, &Command6,    &Command8,
+          &Command4, &Command3, &Frame8,  &Text4,   &Frame6,  &Image9,   &Label8,      &Label9};
 }
 
 }  // namespace muan

@@ -84,8 +84,8 @@ TEST(TextBox, UserInputLosesRefusedCharactersAndWhatPassesTheLimit) {
   settings.maxLength = 4;
   settings.refusedChars = "\"";
   const Case cases[] = {
-      {"ab\"cd", "abcd"},     {"abcdef", "abcd"},  {"眸安眸安眸", "眸安眸安"},
-      {"a😀bc", "a😀b"},      {"ab😀", "ab😀"},     {"abc😀", "abc"},
+      {"ab\"cd", "abcd"}, {"abcdef", "abcd"}, {"眸安眸安眸", "眸安眸安"},
+      {"a😀bc", "a😀b"},    {"ab😀", "ab😀"},     {"abc😀", "abc"},
       {"\"\"", ""},
   };
   for (const Case& c : cases) {

@@ -86,7 +86,9 @@ void FakeServices::SetSysColor(int index, std::uint32_t colour) {
   log.push_back("SetSysColor(" + std::to_string(index) + ", " + std::to_string(colour) + ")");
 }
 
-void FakeServices::MakeTopmost(Handle window) { log.push_back("MakeTopmost(" + Name(window) + ")"); }
+void FakeServices::MakeTopmost(Handle window) {
+  log.push_back("MakeTopmost(" + Name(window) + ")");
+}
 
 bool FakeServices::ShellNotifyIcon(std::uint32_t message, const TrayData& data) {
   log.push_back("ShellNotifyIcon(" + std::to_string(message) + ")");

@@ -30,8 +30,8 @@ class FakeServices : public Services {
   GammaRamp display;
   // Whether the display takes a ramp (Windows refuses ramps far from identity).
   std::function<bool(const GammaRamp&)> displayAccepts = [](const GammaRamp&) { return true; };
-  int failNextSets = 0;             // this many SetDeviceGammaRamp calls fail before any works
-  bool setClaimsSuccess = false;    // a refused ramp still returns true, as some drivers do
+  int failNextSets = 0;           // this many SetDeviceGammaRamp calls fail before any works
+  bool setClaimsSuccess = false;  // a refused ramp still returns true, as some drivers do
   bool getFails = false;
 
   std::int64_t tickCount = 0;

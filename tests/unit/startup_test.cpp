@@ -43,8 +43,8 @@ TEST(StartUp, RunsItsStepsInOrder) {
   const std::size_t availability = Find(log, "Slider1.Enabled=1", data);
   const std::size_t tick = Find(log, "TickCount64()", availability);
   const std::size_t uptime = Find(log, "Label1.Text=已启用:5分钟", tick);
-  const std::size_t colour = Find(log, "SetSysColor(5, " + std::to_string(Rgb(255, 255, 255)),
-                                  uptime);
+  const std::size_t colour =
+      Find(log, "SetSysColor(5, " + std::to_string(Rgb(255, 255, 255)), uptime);
   const std::size_t volume = Find(log, "SendMessage(form, 793, 197266, 655360)", colour);
   const std::size_t items = Find(log, "Combo1.AddItem=30", volume);
   const std::size_t tray = Find(log, "ShellNotifyIcon(0)", items);
@@ -118,9 +118,8 @@ TEST(ShowAssistant, LandsOnTheSettingsPageFromEveryPage) {
     f.services.log.clear();
     f.form.ShowAssistant();
     EXPECT_EQ(f.services.log,
-              (std::vector<std::string>{"Form1.Visible=1", "Form1.State=Normal",
-                                        "Frame1.Visible=1", "Frame4.Visible=0",
-                                        "Frame5.Visible=0"}))
+              (std::vector<std::string>{"Form1.Visible=1", "Form1.State=Normal", "Frame1.Visible=1",
+                                        "Frame4.Visible=0", "Frame5.Visible=0"}))
         << "from page " << page;
     EXPECT_TRUE(f.form.window.Visible());
     EXPECT_EQ(f.form.window.State(), WindowState::Normal);
@@ -133,7 +132,7 @@ TEST(Tray, DecodesThePointerMoveAsTheTraysMouseMessage) {
     bool shows;
     bool menu;
   };
-  const Case cases[] = {{514, true, false}, {517, false, true}, {512, false, false},
+  const Case cases[] = {{514, true, false},  {517, false, true},  {512, false, false},
                         {513, false, false}, {516, false, false}, {519, false, false},
                         {502, false, false}};
   for (const Case& c : cases) {
@@ -170,12 +169,12 @@ TEST(Tray, MenuItemsShowTheWindowOrEndTheProgram) {
 TEST(Pages, TabsSwitchPagesAndClosingKeepsTheProgram) {
   FormFixture f;
   f.form.Image2.onClick();
-  EXPECT_EQ(std::vector<bool>({f.form.Frame1.Visible(), f.form.Frame4.Visible(),
-                               f.form.Frame5.Visible()}),
+  EXPECT_EQ(std::vector<bool>(
+                {f.form.Frame1.Visible(), f.form.Frame4.Visible(), f.form.Frame5.Visible()}),
             std::vector<bool>({false, true, false}));
   f.form.Image3.onClick();
-  EXPECT_EQ(std::vector<bool>({f.form.Frame1.Visible(), f.form.Frame4.Visible(),
-                               f.form.Frame5.Visible()}),
+  EXPECT_EQ(std::vector<bool>(
+                {f.form.Frame1.Visible(), f.form.Frame4.Visible(), f.form.Frame5.Visible()}),
             std::vector<bool>({false, false, true}));
   EXPECT_TRUE(f.form.Form_Unload());
   EXPECT_FALSE(f.form.window.Visible());
@@ -188,11 +187,11 @@ TEST(SystemPage, GreenBackgroundAndChimeSwitch) {
   f.form.Check2.Click();
   f.form.Check2.Click();
   f.form.Check2.SetValue(2);
-  EXPECT_EQ(f.services.Calls("SetSysColor"),
-            (std::vector<std::string>{"SetSysColor(5, " + std::to_string(Rgb(218, 231, 209)) + ")",
-                                      "SetSysColor(5, " + std::to_string(Rgb(255, 255, 255)) + ")",
-                                      "SetSysColor(5, " + std::to_string(Rgb(255, 255, 255)) +
-                                          ")"}));
+  EXPECT_EQ(
+      f.services.Calls("SetSysColor"),
+      (std::vector<std::string>{"SetSysColor(5, " + std::to_string(Rgb(218, 231, 209)) + ")",
+                                "SetSysColor(5, " + std::to_string(Rgb(255, 255, 255)) + ")",
+                                "SetSysColor(5, " + std::to_string(Rgb(255, 255, 255)) + ")"}));
   f.form.Check4.Click();
   EXPECT_FALSE(f.form.Option1.Enabled());
   EXPECT_FALSE(f.form.Option2.Enabled());

@@ -4,8 +4,7 @@
 
 namespace muan {
 
-CommandButton::CommandButton(std::string name, Control* container, Place place,
-                             std::string caption)
+CommandButton::CommandButton(std::string name, Control* container, Place place, std::string caption)
     : Control(std::move(name), ControlKind::CommandButton, container, place) {
   text_ = std::move(caption);
 }
@@ -32,8 +31,7 @@ void CheckBox::Click() {
   if (Enabled()) SetValue(value_ == 1 ? 0 : 1);
 }
 
-OptionButton::OptionButton(std::string name, Control* container, Place place,
-                           std::string caption)
+OptionButton::OptionButton(std::string name, Control* container, Place place, std::string caption)
     : Control(std::move(name), ControlKind::OptionButton, container, place) {
   text_ = std::move(caption);
 }

@@ -12,8 +12,8 @@ Frame::Frame(std::string name, Control* container, Place place, std::string capt
   text_ = std::move(caption);
 }
 
-Label::Label(std::string name, Control* container, Place place, std::string caption,
-             bool autoSize, bool transparent)
+Label::Label(std::string name, Control* container, Place place, std::string caption, bool autoSize,
+             bool transparent)
     : Control(std::move(name), ControlKind::Label, container, place),
       autoSize_(autoSize),
       transparent_(transparent) {

@@ -13,8 +13,8 @@ struct TextBoxSettings {
   bool readOnly = false;
   bool centred = false;
   bool border = true;
-  int maxLength = 0;           // in UTF-16 units as Windows counts them; 0 = no limit
-  std::string refusedChars;    // ASCII characters the user cannot enter
+  int maxLength = 0;         // in UTF-16 units as Windows counts them; 0 = no limit
+  std::string refusedChars;  // ASCII characters the user cannot enter
 };
 
 class TextBox : public Control {
