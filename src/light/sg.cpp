@@ -25,8 +25,10 @@ void Form1::CaptureSavedRamp(Handle dc) {
 }
 
 // At exit there is no one left to tell, but a driver that fails the first call still gets its
-// second try.
+// second try. Without a baseline (no capture ever worked, so SavedRamp is still all zeros) the
+// display is left as it is: loading zeros would leave the screen black after the program ends.
 void Form1::RestoreSavedRamp() {
+  if (SavedRamp == GammaRamp{}) return;
   ScopedDC dc(services, window.WindowHandle());
   LoadRampChecked(services, dc.get(), SavedRamp);
 }

@@ -119,6 +119,18 @@ TEST_F(SGTest, ExitPutsTheBaselineBackThroughTheWindowWithOneRetry) {
                         "ReleaseDC(form, dc:form)"}));
 }
 
+TEST(ExitWithoutBaseline, LeavesTheDisplayAloneWhenNoCaptureEverWorked) {
+  FormFixture f;
+  f.services.getFails = true;
+  f.form.CaptureSavedRamp(testing::kFormWindow + testing::kDcOffset);
+  ASSERT_EQ(f.form.SavedRamp, GammaRamp{});
+  f.services.display = Offset(-30);
+  f.form.ExitProgram();
+  EXPECT_EQ(f.services.display, Offset(-30));
+  EXPECT_TRUE(f.services.Calls("SetDeviceGammaRamp").empty());
+  EXPECT_TRUE(f.services.ended);
+}
+
 // A display that keeps only the high byte of every word, as an X server with 8-bit gamma does.
 class RoundingDisplay : public FakeServices {
  public:
