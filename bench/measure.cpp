@@ -1,0 +1,175 @@
+// muan_bench_measure.exe CAPTION PROGRAM [SETTLE_MS]: starts PROGRAM (working directory: its
+// own folder), times how long until a visible top-level window of that process carries CAPTION,
+// then how long until its message loop first waits for input; after SETTLE_MS more (default
+// 500) reads the process's working set and private bytes, ends it and prints one line:
+//   startup_ms=… idle_ms=… working_set_kb=… private_kb=… private_usage_kb=…
+// private_kb is the committed private memory found by walking the address space;
+// private_usage_kb is what GetProcessMemoryInfo calls PrivateUsage.
+// Exit codes: 0 measured, 1 the program failed to start or show its window, 2 usage.
+#include <windows.h>
+// psapi.h needs the types from windows.h first.
+#include <psapi.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <string>
+
+namespace {
+
+constexpr DWORD kWindowTimeoutMs = 30000;
+constexpr DWORD kIdleTimeoutMs = 10000;
+
+class UniqueHandle {
+ public:
+  explicit UniqueHandle(HANDLE handle = nullptr) : handle_(handle) {}
+  ~UniqueHandle() {
+    if (handle_ != nullptr && handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+  }
+  UniqueHandle(const UniqueHandle&) = delete;
+  UniqueHandle& operator=(const UniqueHandle&) = delete;
+  HANDLE get() const { return handle_; }
+
+ private:
+  HANDLE handle_;
+};
+
+// The started process; ended with its owner whatever happens, so no run leaves one behind.
+class ChildProcess {
+ public:
+  ChildProcess(HANDLE process, HANDLE thread, DWORD id)
+      : process_(process), thread_(thread), id_(id) {}
+  ~ChildProcess() {
+    TerminateProcess(process_.get(), 0);
+    WaitForSingleObject(process_.get(), 5000);
+  }
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+  HANDLE get() const { return process_.get(); }
+  DWORD id() const { return id_; }
+  bool Ended() const { return WaitForSingleObject(process_.get(), 0) == WAIT_OBJECT_0; }
+
+ private:
+  UniqueHandle process_;
+  UniqueHandle thread_;
+  DWORD id_;
+};
+
+class Stopwatch {
+ public:
+  Stopwatch() {
+    QueryPerformanceFrequency(&frequency_);
+    QueryPerformanceCounter(&start_);
+  }
+  double ElapsedMs() const {
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return 1000.0 * static_cast<double>(now.QuadPart - start_.QuadPart) /
+           static_cast<double>(frequency_.QuadPart);
+  }
+
+ private:
+  LARGE_INTEGER frequency_{};
+  LARGE_INTEGER start_{};
+};
+
+struct WindowSearch {
+  DWORD process_id;
+  const wchar_t* caption;
+  bool found;
+};
+
+BOOL CALLBACK MatchWindow(HWND window, LPARAM lparam) {
+  auto* search = reinterpret_cast<WindowSearch*>(lparam);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  if (owner != search->process_id || !IsWindowVisible(window)) return TRUE;
+  wchar_t text[256] = {};
+  GetWindowTextW(window, text, 256);
+  if (std::wcscmp(text, search->caption) != 0) return TRUE;
+  search->found = true;
+  return FALSE;
+}
+
+bool WindowVisible(DWORD process_id, const wchar_t* caption) {
+  WindowSearch search{process_id, caption, false};
+  EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// Committed memory that belongs to the process alone (heaps, stacks, written copies of image
+// pages): what Windows counts as private bytes. Wine's GetProcessMemoryInfo gives 0 for it
+// there, so the address space is walked instead.
+unsigned long long PrivateCommittedBytes(HANDLE process) {
+  unsigned long long total = 0;
+  MEMORY_BASIC_INFORMATION region{};
+  const char* address = nullptr;
+  while (VirtualQueryEx(process, address, &region, sizeof region) == sizeof region) {
+    if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) total += region.RegionSize;
+    const char* next = static_cast<const char*>(region.BaseAddress) + region.RegionSize;
+    if (next <= address) break;
+    address = next;
+  }
+  return total;
+}
+
+std::wstring FolderOf(const std::wstring& path) {
+  const size_t slash = path.find_last_of(L"\\/");
+  return slash == std::wstring::npos ? std::wstring(L".") : path.substr(0, slash);
+}
+
+int Measure(const wchar_t* caption, const std::wstring& program, DWORD settle_ms) {
+  std::wstring command_line = L"\"" + program + L"\"";
+  const std::wstring folder = FolderOf(program);
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION info{};
+
+  const Stopwatch clock;
+  if (!CreateProcessW(program.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      folder.c_str(), &startup, &info)) {
+    std::fprintf(stderr, "cannot start the program (error %lu)\n", GetLastError());
+    return 1;
+  }
+  const ChildProcess child(info.hProcess, info.hThread, info.dwProcessId);
+
+  while (!WindowVisible(child.id(), caption)) {
+    if (child.Ended()) {
+      std::fprintf(stderr, "the program ended before its window was visible\n");
+      return 1;
+    }
+    if (clock.ElapsedMs() > kWindowTimeoutMs) {
+      std::fprintf(stderr, "no visible window with that caption within %lu ms\n", kWindowTimeoutMs);
+      return 1;
+    }
+    Sleep(1);
+  }
+  const double startup_ms = clock.ElapsedMs();
+  const bool idle = WaitForInputIdle(child.get(), kIdleTimeoutMs) == 0;
+  const double idle_ms = idle ? clock.ElapsedMs() : -1.0;
+
+  Sleep(settle_ms);
+  PROCESS_MEMORY_COUNTERS_EX memory{};
+  memory.cb = sizeof memory;
+  if (!GetProcessMemoryInfo(child.get(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory),
+                            sizeof memory)) {
+    std::fprintf(stderr, "cannot read the program's memory (error %lu)\n", GetLastError());
+    return 1;
+  }
+  std::printf(
+      "startup_ms=%.1f idle_ms=%.1f working_set_kb=%llu private_kb=%llu private_usage_kb=%llu\n",
+      startup_ms, idle_ms, static_cast<unsigned long long>(memory.WorkingSetSize / 1024),
+      PrivateCommittedBytes(child.get()) / 1024,
+      static_cast<unsigned long long>(memory.PrivateUsage / 1024));
+  return 0;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc < 3 || argc > 4) {
+    std::fprintf(stderr, "usage: muan_bench_measure CAPTION PROGRAM [SETTLE_MS]\n");
+    return 2;
+  }
+  const DWORD settle_ms = argc == 4 ? static_cast<DWORD>(std::wcstoul(argv[3], nullptr, 10)) : 500;
+  return Measure(argv[1], argv[2], settle_ms);
+}
