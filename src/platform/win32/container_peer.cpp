@@ -17,17 +17,15 @@ Backdrop SurfaceOf(const Frame* frame) {
 
 }  // namespace
 
-ContainerPeer::WindowClass::WindowClass(HINSTANCE instance) : instance_(instance) {
+WNDCLASSEXW ContainerPeer::WindowClass(HINSTANCE instance) {
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
   windowClass.lpfnWndProc = &ContainerPeer::Procedure;
   windowClass.hInstance = instance;
   windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
   windowClass.lpszClassName = kClassName;
-  ::RegisterClassExW(&windowClass);
+  return windowClass;
 }
-
-ContainerPeer::WindowClass::~WindowClass() { ::UnregisterClassW(kClassName, instance_); }
 
 ContainerPeer::ContainerPeer(Control& control, Frame* frame, HWND parent,
                              const Backdrop& parentBackdrop)

@@ -21,17 +21,8 @@ class ContainerPeer final : public ChildPeer {
   void ShowVisible(bool visible) override;
   void ShowText(const std::string& text) override;
 
-  // Registers the window class once for the program's run; unregisters it when it goes.
-  class WindowClass {
-   public:
-    explicit WindowClass(HINSTANCE instance);
-    ~WindowClass();
-    WindowClass(const WindowClass&) = delete;
-    WindowClass& operator=(const WindowClass&) = delete;
-
-   private:
-    HINSTANCE instance_;
-  };
+  // The containers' window class; registered once for the program's run by its owner.
+  static WNDCLASSEXW WindowClass(HINSTANCE instance);
 
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -72,6 +72,22 @@ class WindowDC {
   HDC dc_;
 };
 
+// A window class, registered while its owner lives.
+class RegisteredWindowClass {
+ public:
+  explicit RegisteredWindowClass(const WNDCLASSEXW& windowClass)
+      : instance_(windowClass.hInstance), name_(windowClass.lpszClassName) {
+    ::RegisterClassExW(&windowClass);
+  }
+  ~RegisteredWindowClass() { ::UnregisterClassW(name_, instance_); }
+  RegisteredWindowClass(const RegisteredWindowClass&) = delete;
+  RegisteredWindowClass& operator=(const RegisteredWindowClass&) = delete;
+
+ private:
+  HINSTANCE instance_;
+  const wchar_t* name_;
+};
+
 // Selects an object into a device context for one scope.
 class Selected {
  public:

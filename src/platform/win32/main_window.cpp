@@ -30,7 +30,7 @@ BOOL CALLBACK TellColourChange(HWND child, LPARAM /*unused*/) {
 
 }  // namespace
 
-MainWindow::WindowClass::WindowClass(HINSTANCE instance) : instance_(instance) {
+WNDCLASSEXW MainWindow::WindowClass(HINSTANCE instance) {
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
   windowClass.lpfnWndProc = &MainWindow::Procedure;
@@ -39,15 +39,13 @@ MainWindow::WindowClass::WindowClass(HINSTANCE instance) : instance_(instance) {
   windowClass.hIconSm = ProgramIcon(instance, SM_CXSMICON, SM_CYSMICON);
   windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
   windowClass.lpszClassName = kClassName;
-  ::RegisterClassExW(&windowClass);
+  return windowClass;
 }
-
-MainWindow::WindowClass::~WindowClass() { ::UnregisterClassW(kClassName, instance_); }
 
 MainWindow::MainWindow(Form1& form, HINSTANCE instance)
     : form_(form),
-      windowClass_(instance),
-      containerClass_(instance),
+      windowClass_(WindowClass(instance)),
+      containerClass_(ContainerPeer::WindowClass(instance)),
       surface_(Backdrop::Solid(form.window.Background())),
       bitmaps_(instance) {
   const UINT systemDpi = SystemDpi();

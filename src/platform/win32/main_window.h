@@ -28,17 +28,7 @@ class MainWindow final : public WindowPeer {
   void ShowState(WindowState state) override;
 
  private:
-  // Registers the window class for the program's run.
-  class WindowClass {
-   public:
-    explicit WindowClass(HINSTANCE instance);
-    ~WindowClass();
-    WindowClass(const WindowClass&) = delete;
-    WindowClass& operator=(const WindowClass&) = delete;
-
-   private:
-    HINSTANCE instance_;
-  };
+  static WNDCLASSEXW WindowClass(HINSTANCE instance);
 
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -49,8 +39,8 @@ class MainWindow final : public WindowPeer {
   void RestoreFocus();
 
   Form1& form_;
-  WindowClass windowClass_;
-  ContainerPeer::WindowClass containerClass_;
+  RegisteredWindowClass windowClass_;
+  RegisteredWindowClass containerClass_;
   Backdrop surface_;
   BitmapCache bitmaps_;
   UniqueFont font_;
