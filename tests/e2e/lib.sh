@@ -369,12 +369,18 @@ screenshot() {
   echo "$file"
 }
 
-# identity_ramp: an identity ramp in the form `muan_driver gamma` prints.
-identity_ramp() {
-  awk 'BEGIN { split("red green blue", names, " ");
-               for (c = 1; c <= 3; c++) { line = names[c];
-                 for (i = 0; i < 256; i++) line = line " " i * 257; print line } }'
+# shifted_ramp D: the identity ramp moved by D levels, clamped, in the form `muan_driver gamma`
+# prints.
+shifted_ramp() {
+  awk -v d="$1" 'BEGIN { split("red green blue", names, " ");
+    for (c = 1; c <= 3; c++) { line = names[c];
+      for (i = 0; i < 256; i++) { w = i * 257 + d; if (w < 0) w = 0; if (w > 65535) w = 65535;
+                                  line = line " " w }
+      print line } }'
 }
+
+# identity_ramp: an identity ramp in the same form.
+identity_ramp() { shifted_ramp 0; }
 
 # expect_gamma_near EXPECTED [TOLERANCE]: the display's ramp (read by another process) matches
 # EXPECTED, text in the form `muan_driver gamma` prints, within TOLERANCE levels (default 256:

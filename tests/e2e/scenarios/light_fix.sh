@@ -4,15 +4,6 @@
 # again.
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
-# shifted_ramp D: the identity ramp moved by D levels, clamped, in the form `driver gamma` prints.
-shifted_ramp() {
-  awk -v d="$1" 'BEGIN { split("red green blue", names, " ");
-    for (c = 1; c <= 3; c++) { line = names[c];
-      for (i = 0; i < 256; i++) { w = i * 257 + d; if (w < 0) w = 0; if (w > 65535) w = 65535;
-                                  line = line " " w }
-      print line } }'
-}
-
 # shifted_data D: the same ramp as a backup file: entry-major signed words, CR LF.
 shifted_data() {
   awk -v d="$1" 'BEGIN { for (i = 0; i < 256; i++) {

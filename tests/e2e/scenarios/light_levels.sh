@@ -4,15 +4,6 @@
 # Restore gives back the baseline and resets both sliders.
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
-# shifted_ramp D: the identity ramp moved by D levels, clamped, in the form `driver gamma` prints.
-shifted_ramp() {
-  awk -v d="$1" 'BEGIN { split("red green blue", names, " ");
-    for (c = 1; c <= 3; c++) { line = names[c];
-      for (i = 0; i < 256; i++) { w = i * 257 + d; if (w < 0) w = 0; if (w > 65535) w = 65535;
-                                  line = line " " w }
-      print line } }'
-}
-
 make_program_dir
 put_settings '0,0,"120",0,-1,"","","",-1'
 put_data identity
