@@ -42,6 +42,10 @@ muan_make_wine_prefix() {
     timeout 60 wine reg add "$key" /v "$font" /t REG_MULTI_SZ \
       /d 'NotoSansCJK-Regular.ttc,Noto Sans CJK SC' /f >/dev/null
   done
+  # A program that crashes ends at once with a backtrace on stderr, instead of waiting behind
+  # the crash dialog for someone to close it.
+  timeout 60 wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 \
+    /f >/dev/null
   # Font links are read when the wineserver starts.
   timeout 60 wineserver -k || true
   timeout 60 wineserver -w || true

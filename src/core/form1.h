@@ -138,7 +138,8 @@ class Form1 {
   void ResetTabImages();
   void ShowPage(int page);  // 0 Settings, 1 System, 2 Help
   void AddTrayIcon();
-  void Form_MouseMove(int x);
+  void Form_MouseMove();
+  void TrayEvent(int message);
   bool Form_Unload();  // true: the close is cancelled
   void ExitProgram();
   void ShowHelpPage();

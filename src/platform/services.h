@@ -33,7 +33,6 @@ struct TrayData {
 
 // Message numbers and flags the program passes to the system.
 inline constexpr std::uint32_t kWmAppCommand = 0x319;
-inline constexpr std::uint32_t kWmMouseMove = 0x200;
 inline constexpr std::uint32_t kNimAdd = 0;
 inline constexpr std::uint32_t kNimDelete = 2;
 inline constexpr int kColorWindow = 5;

@@ -17,6 +17,10 @@ inline constexpr std::string_view kControlNames[] = {
 inline constexpr int kFirstControlId = 1000;
 // The identifier of Timer1's Windows timer.
 inline constexpr unsigned kTimer1Id = 1;
+// The tray icon's callback message (WM_APP + 1): the shell reports the mouse message that happened
+// over the icon in its lParam. A message of its own, so that no pointer move over the window can
+// ever be taken for a tray click, however wide the window is drawn.
+inline constexpr unsigned kTrayMessage = 0x8001;
 
 // The identifier of the named control, or 0 for an unknown name.
 constexpr int ControlId(std::string_view name) {

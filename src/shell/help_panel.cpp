@@ -6,7 +6,7 @@ namespace muan {
 void Form1::ShowHelpPage() { services.Navigate(ProgramFile(services, "muan.mht")); }
 
 void Form1::ShowMakerPage() {
-  services.Navigate(std::string("http://") + kMakerHost + "/sctg.htm");
+  services.Navigate(std::string(kMakerScheme) + kMakerHost + "/sctg.htm");
 }
 
 }  // namespace muan

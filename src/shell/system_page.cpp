@@ -16,7 +16,7 @@ void Form1::gbnz() {
 }
 
 void Form1::OpenMakerHomePage() {
-  services.RunHidden(std::string("explorer http://") + kMakerHost);
+  services.RunHidden(std::string("explorer ") + kMakerScheme + kMakerHost);
 }
 
 }  // namespace muan

@@ -1,4 +1,5 @@
 #include "core/form1.h"
+#include "shell/control_ids.h"
 
 namespace muan {
 
@@ -16,23 +17,27 @@ void Form1::AddTrayIcon() {
   trayData.hWnd = window.WindowHandle();
   trayData.uID = 0;
   trayData.uFlags = kNifMessageIconTip;
-  trayData.uCallbackMessage = kWmMouseMove;
+  trayData.uCallbackMessage = kTrayMessage;
   trayData.hIcon = services.WindowIcon(window.WindowHandle());
   trayData.szTip = "岫朗眸安";
   services.ShellNotifyIcon(kNimAdd, trayData);
 }
 
-// Tray events arrive as pointer moves whose x is the tray's mouse-message number.
-void Form1::Form_MouseMove(int x) {
+// The pointer over the window's bare background puts the tabs back to normal.
+void Form1::Form_MouseMove() { ResetTabImages(); }
+
+// A tray event: `message` is the mouse message that happened over the icon. Like a pointer move
+// over the window it puts the tabs back; the releases of the left and right buttons act.
+void Form1::TrayEvent(int message) {
   ResetTabImages();
-  if (x == kTrayRightButtonUp) {
+  if (message == kTrayRightButtonUp) {
     std::vector<std::string> captions;
     for (const MenuItem& item : system.items) captions.push_back(item.caption);
     const int chosen = services.PopupMenu(captions);
     if (chosen >= 0 && chosen < static_cast<int>(system.items.size())) {
       system.items[static_cast<std::size_t>(chosen)].onClick();
     }
-  } else if (x == kTrayLeftButtonUp) {
+  } else if (message == kTrayLeftButtonUp) {
     ShowAssistant();
   }
 }

@@ -4,8 +4,10 @@
 
 namespace muan {
 
-// The maker's web site, without a scheme.
+// The maker's web site, without a scheme: Label9 shows it so.
 inline constexpr const char* kMakerHost = "www.xiulang.cn";
+// Its pages travel encrypted, in the panel and in the system's browser alike.
+inline constexpr const char* kMakerScheme = "https://";
 
 // The hint box's default text.
 inline constexpr const char* kDefaultHint =

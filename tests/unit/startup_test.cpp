@@ -4,6 +4,7 @@
 
 #include "core/colours.h"
 #include "form_fixture.h"
+#include "shell/control_ids.h"
 
 namespace muan::testing {
 namespace {
@@ -105,7 +106,10 @@ TEST(StartUp, AddsTheTrayIconWithItsRecord) {
   EXPECT_EQ(tray.hWnd, kFormWindow);
   EXPECT_EQ(tray.uID, 0u);
   EXPECT_EQ(tray.uFlags, 7u);
-  EXPECT_EQ(tray.uCallbackMessage, 0x200u);
+  // A message of the program's own (WM_APP and up), not WM_MOUSEMOVE: see
+  // Tray.PointerMovesNeverActAsTrayEvents.
+  EXPECT_EQ(tray.uCallbackMessage, kTrayMessage);
+  EXPECT_GE(tray.uCallbackMessage, 0x8000u);
   EXPECT_EQ(tray.hIcon, kWindowIcon);
   EXPECT_EQ(tray.szTip, "岫朗眸安");
 }
@@ -126,24 +130,37 @@ TEST(ShowAssistant, LandsOnTheSettingsPageFromEveryPage) {
   }
 }
 
-TEST(Tray, DecodesThePointerMoveAsTheTraysMouseMessage) {
+TEST(Tray, DecodesTheTraysMouseMessage) {
   struct Case {
-    int x;
+    int message;
     bool shows;
     bool menu;
   };
-  const Case cases[] = {{514, true, false},  {517, false, true},  {512, false, false},
-                        {513, false, false}, {516, false, false}, {519, false, false},
-                        {502, false, false}};
+  const Case cases[] = {{512, false, false}, {513, false, false}, {514, true, false},
+                        {515, false, false}, {516, false, false}, {517, false, true},
+                        {518, false, false}, {519, false, false}, {520, false, false}};
   for (const Case& c : cases) {
     FormFixture f;
     f.form.Image2.SetPicture(104);
     f.form.Form_Unload();
-    f.form.Form_MouseMove(c.x);
-    EXPECT_EQ(f.form.window.Visible(), c.shows) << c.x;
-    EXPECT_EQ(f.services.Calls("PopupMenu(眸安, 退出)").size(), c.menu ? 1u : 0u) << c.x;
-    EXPECT_EQ(f.form.Image2.Picture(), 103) << c.x;  // every move resets the tabs
+    f.form.TrayEvent(c.message);
+    EXPECT_EQ(f.form.window.Visible(), c.shows) << c.message;
+    EXPECT_EQ(f.services.Calls("PopupMenu(眸安, 退出)").size(), c.menu ? 1u : 0u) << c.message;
+    EXPECT_EQ(f.form.Image2.Picture(), 103) << c.message;  // every tray event resets the tabs
   }
+}
+
+// Pointer moves over the window only reset the tabs, wherever they are: a window drawn wider
+// than 514 pixels (at 125 % scaling and above) must not take a move for a tray click.
+TEST(Tray, PointerMovesNeverActAsTrayEvents) {
+  FormFixture f;
+  f.form.Form_Unload();
+  f.services.log.clear();
+  f.form.Image1.SetPicture(102);
+  f.form.Form_MouseMove();
+  EXPECT_FALSE(f.form.window.Visible());
+  EXPECT_TRUE(f.services.Calls("PopupMenu").empty());
+  EXPECT_EQ(f.form.Image1.Picture(), 101);
 }
 
 TEST(Tray, MenuItemsShowTheWindowOrEndTheProgram) {
@@ -151,13 +168,13 @@ TEST(Tray, MenuItemsShowTheWindowOrEndTheProgram) {
   f.Load();
   f.form.Form_Unload();
   f.services.popupChoice = 0;
-  f.form.Form_MouseMove(517);
+  f.form.TrayEvent(517);
   EXPECT_TRUE(f.form.window.Visible());
   EXPECT_FALSE(f.services.ended);
 
   f.services.log.clear();
   f.services.popupChoice = 1;
-  f.form.Form_MouseMove(517);
+  f.form.TrayEvent(517);
   const std::vector<std::string>& log = f.services.log;
   // The display gets its saved ramp back before the icon goes and the program ends.
   const std::size_t ramp = Find(log, "SetDeviceGammaRamp(dc:form)");
@@ -180,6 +197,17 @@ TEST(Pages, TabsSwitchPagesAndClosingKeepsTheProgram) {
   EXPECT_FALSE(f.form.window.Visible());
   EXPECT_EQ(f.form.window.State(), WindowState::Minimised);
   EXPECT_FALSE(f.services.ended);
+}
+
+// The maker's site is reached encrypted; Label9 still shows the bare host.
+TEST(SystemPage, MakerSiteOverHttps) {
+  FormFixture f;
+  EXPECT_EQ(f.form.Label9.Caption(), "www.xiulang.cn");
+  f.services.log.clear();
+  f.form.Label9.onClick();
+  // Nothing else changes: no window, page or control of the assistant.
+  EXPECT_EQ(f.services.log,
+            (std::vector<std::string>{"RunHidden(explorer https://www.xiulang.cn)"}));
 }
 
 TEST(SystemPage, GreenBackgroundAndChimeSwitch) {

@@ -12,7 +12,7 @@ namespace {
 using testing::FormFixture;
 
 constexpr std::int64_t kMinute = 60000;
-const std::string kMakerPage = "Navigate(http://www.xiulang.cn/sctg.htm)";
+const std::string kMakerPage = "Navigate(https://www.xiulang.cn/sctg.htm)";
 const std::string kHelpPage = "Navigate(C:\\muan\\muan.mht)";
 const std::string kShown = "Form1.Visible=1";
 

@@ -179,9 +179,10 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       if (form_.Timer1.onTimer) form_.Timer1.onTimer();
       return 0;
     case WM_MOUSEMOVE:
-      // Also the tray's events: its callback message is WM_MOUSEMOVE with the event's number
-      // where x would be.
-      form_.Form_MouseMove(static_cast<short>(LOWORD(lParam)));
+      form_.Form_MouseMove();
+      return 0;
+    case kTrayMessage:
+      form_.TrayEvent(static_cast<int>(LOWORD(lParam)));
       return 0;
     case WM_CLOSE:
       if (!form_.Form_Unload()) ::DestroyWindow(window_);

@@ -22,6 +22,9 @@ void Type(const Args& args);
 void SetSlider(const Args& args);
 void Tick(const Args& args);
 void MouseMove(const Args& args);
+void TrayEvent(const Args& args);
+void PostCommand(const Args& args);
+void SendCommand(const Args& args);
 void Close(const Args& args);
 void Terminate(const Args& args);
 

@@ -57,6 +57,28 @@ RECT ThumbRect(HWND trackbar) {
   return rect;
 }
 
+struct WindowMessage {
+  UINT number = 0;
+  WPARAM wParam = 0;
+  LPARAM lParam = 0;
+};
+
+// MESSAGE is a number (decimal or 0x hexadecimal) or the name of a registered message
+// (TaskbarCreated); WPARAM and LPARAM are numbers, 0 when left out.
+WindowMessage ParseMessage(const Args& args) {
+  WindowMessage message;
+  const std::wstring& name = args.at(0);
+  if (!name.empty() && (iswdigit(name[0]) != 0)) {
+    message.number = static_cast<UINT>(ParseNumber(name, "the message"));
+  } else {
+    message.number = RegisterWindowMessageW(name.c_str());
+    if (message.number == 0) throw DriverError(kExitUsage, "no such message: " + ToUtf8(name));
+  }
+  if (args.size() > 1) message.wParam = static_cast<WPARAM>(ParseNumber(args[1], "wParam"));
+  if (args.size() > 2) message.lParam = static_cast<LPARAM>(ParseNumber(args[2], "lParam"));
+  return message;
+}
+
 POINT Centre(const RECT& rect) {
   return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
@@ -158,9 +180,34 @@ void MouseMove(const Args& args) {
   HWND main = RequireMainWindow();
   const int x = ParseInt(args.at(0), "x");
   const int y = args.size() > 1 ? ParseInt(args[1], "y") : 0;
-  // The tray reports its events as pointer moves whose x is the mouse message's number.
   PostMessageW(main, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
   Settle(main);
+}
+
+void TrayEvent(const Args& args) {
+  HWND main = RequireMainWindow();
+  const int message = ParseInt(args.at(0), "the mouse message");
+  // As the shell reports it: the icon's identifier (0) and the mouse message's number.
+  PostMessageW(main, muan::kTrayMessage, 0, static_cast<LPARAM>(message));
+  Settle(main);
+}
+
+void PostCommand(const Args& args) {
+  HWND main = RequireMainWindow();
+  const WindowMessage message = ParseMessage(args);
+  PostMessageW(main, message.number, message.wParam, message.lParam);
+  Settle(main);
+}
+
+void SendCommand(const Args& args) {
+  HWND main = RequireMainWindow();
+  const WindowMessage message = ParseMessage(args);
+  DWORD_PTR result = 0;
+  if (SendMessageTimeoutW(main, message.number, message.wParam, message.lParam, SMTO_NORMAL, 20000,
+                          &result) == 0) {
+    throw DriverError(kExitFailed, "the program did not answer the message");
+  }
+  PrintLine(std::to_wstring(static_cast<long long>(static_cast<LONG_PTR>(result))));
 }
 
 void Close(const Args&) {

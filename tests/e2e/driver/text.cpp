@@ -150,6 +150,19 @@ int ParseInt(std::wstring_view text, const char* what) {
   return static_cast<int>(value);
 }
 
+long long ParseNumber(std::wstring_view text, const char* what) {
+  const std::wstring copy(text);
+  wchar_t* end = nullptr;
+  errno = 0;
+  const bool hex = copy.size() > 2 && copy[0] == L'0' && (copy[1] == L'x' || copy[1] == L'X');
+  const long long value = std::wcstoll(copy.c_str(), &end, hex ? 16 : 10);
+  if (copy.empty() || end != copy.c_str() + copy.size() || errno != 0) {
+    throw DriverError(kExitUsage,
+                      std::string(what) + " must be a number, not \"" + ToUtf8(text) + "\"");
+  }
+  return value;
+}
+
 double ParseSeconds(std::wstring_view text) {
   const std::wstring copy(text);
   wchar_t* end = nullptr;

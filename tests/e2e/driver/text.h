@@ -21,6 +21,8 @@ void PrintError(std::wstring_view line);
 
 // Whole decimal numbers and seconds from arguments; throw a usage error naming `what`.
 int ParseInt(std::wstring_view text, const char* what);
+// A whole number, decimal or 0x hexadecimal, that fits 64 bits (negative ones too).
+long long ParseNumber(std::wstring_view text, const char* what);
 double ParseSeconds(std::wstring_view text);
 
 }  // namespace muan_driver

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/form1.h"
 #include "platform/win32/dpi.h"
 #include "platform/win32/main_window.h"
@@ -253,12 +255,14 @@ TEST_F(Window, ClickingATabShowsItsPage) {
   EXPECT_TRUE(Shown(Of("Frame5")));
 }
 
-TEST_F(Window, TrayEventsArriveAsPointerMovesAndClosingOnlyHides) {
+TEST_F(Window, TrayEventsArriveOnTheirOwnMessageAndClosingOnlyHides) {
   const HWND main = window.Window();
   EXPECT_FALSE(::IsWindowVisible(main)) << "created hidden";
-  ::SendMessageW(main, WM_MOUSEMOVE, 0, 513);
+  ::SendMessageW(main, kTrayMessage, 0, WM_LBUTTONDOWN);
   EXPECT_FALSE(::IsWindowVisible(main)) << "pressing alone does nothing";
-  ::SendMessageW(main, WM_MOUSEMOVE, 0, 514);
+  ::SendMessageW(main, WM_MOUSEMOVE, 0, MAKELPARAM(WM_LBUTTONUP, 5));
+  EXPECT_FALSE(::IsWindowVisible(main)) << "a pointer move is never a tray click";
+  ::SendMessageW(main, kTrayMessage, 0, WM_LBUTTONUP);
   EXPECT_TRUE(::IsWindowVisible(main));
   EXPECT_FALSE(::IsIconic(main));
 
@@ -267,11 +271,14 @@ TEST_F(Window, TrayEventsArriveAsPointerMovesAndClosingOnlyHides) {
   EXPECT_FALSE(::IsWindowVisible(main));
   EXPECT_TRUE(::IsIconic(main));
 
-  ::SendMessageW(main, WM_MOUSEMOVE, 0, 517);
+  ::SendMessageW(main, WM_MOUSEMOVE, 0, MAKELPARAM(WM_RBUTTONUP, 5));
+  EXPECT_EQ(std::count(services.calls.begin(), services.calls.end(), "PopupMenu"), 0);
+  ::SendMessageW(main, kTrayMessage, 0, WM_RBUTTONUP);
+  ASSERT_FALSE(services.calls.empty());
   EXPECT_EQ(services.calls.back(), "PopupMenu");
   EXPECT_FALSE(::IsWindowVisible(main)) << "a dismissed menu does nothing";
   services.menuChoice = 0;
-  ::SendMessageW(main, WM_MOUSEMOVE, 0, 517);
+  ::SendMessageW(main, kTrayMessage, 0, WM_RBUTTONUP);
   EXPECT_TRUE(::IsWindowVisible(main));
   EXPECT_FALSE(::IsIconic(main));
 }
