@@ -1,8 +1,10 @@
-// muan_bench_measure.exe CAPTION PROGRAM [SETTLE_MS]: starts PROGRAM (working directory: its
-// own folder), times how long until a visible top-level window of that process carries CAPTION,
-// then how long until its message loop first waits for input; after SETTLE_MS more (default
-// 500) reads the process's working set and private bytes, ends it and prints one line:
-//   startup_ms=… idle_ms=… working_set_kb=… private_kb=… private_usage_kb=…
+// muan_bench_measure.exe CAPTION PROGRAM [SETTLE_MS [IDLE_S]]: starts PROGRAM (working directory:
+// its own folder), times how long until a visible top-level window of that process carries
+// CAPTION, then how long until its message loop first waits for input; after SETTLE_MS more
+// (default 500) reads the process's working set and private bytes; then, when IDLE_S is given,
+// how much processor time (user + kernel) the process uses while it idles for IDLE_S seconds;
+// ends it and prints one line:
+//   startup_ms=… idle_ms=… working_set_kb=… private_kb=… private_usage_kb=… [idle_cpu_ms=…]
 // private_kb is the committed private memory found by walking the address space;
 // private_usage_kb is what GetProcessMemoryInfo calls PrivateUsage.
 // Exit codes: 0 measured, 1 the program failed to start or show its window, 2 usage.
@@ -117,7 +119,18 @@ std::wstring FolderOf(const std::wstring& path) {
   return slash == std::wstring::npos ? std::wstring(L".") : path.substr(0, slash);
 }
 
-int Measure(const wchar_t* caption, const std::wstring& program, DWORD settle_ms) {
+// User and kernel time the process has used so far, in milliseconds.
+double CpuMs(HANDLE process) {
+  FILETIME created{}, ended{}, kernel{}, user{};
+  if (!GetProcessTimes(process, &created, &ended, &kernel, &user)) return -1.0;
+  const auto ticks = [](const FILETIME& time) {
+    return (static_cast<unsigned long long>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+  };
+  return static_cast<double>(ticks(kernel) + ticks(user)) / 10000.0;  // 100 ns units
+}
+
+int Measure(const wchar_t* caption, const std::wstring& program, DWORD settle_ms,
+            DWORD idle_seconds) {
   std::wstring command_line = L"\"" + program + L"\"";
   const std::wstring folder = FolderOf(program);
   STARTUPINFOW startup{};
@@ -156,20 +169,28 @@ int Measure(const wchar_t* caption, const std::wstring& program, DWORD settle_ms
     return 1;
   }
   std::printf(
-      "startup_ms=%.1f idle_ms=%.1f working_set_kb=%llu private_kb=%llu private_usage_kb=%llu\n",
+      "startup_ms=%.1f idle_ms=%.1f working_set_kb=%llu private_kb=%llu private_usage_kb=%llu",
       startup_ms, idle_ms, static_cast<unsigned long long>(memory.WorkingSetSize / 1024),
       PrivateCommittedBytes(child.get()) / 1024,
       static_cast<unsigned long long>(memory.PrivateUsage / 1024));
+  if (idle_seconds > 0) {
+    const double before = CpuMs(child.get());
+    Sleep(idle_seconds * 1000);
+    const double after = CpuMs(child.get());
+    std::printf(" idle_cpu_ms=%.1f", before < 0 || after < 0 ? -1.0 : after - before);
+  }
+  std::printf("\n");
   return 0;
 }
 
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc < 3 || argc > 4) {
-    std::fprintf(stderr, "usage: muan_bench_measure CAPTION PROGRAM [SETTLE_MS]\n");
+  if (argc < 3 || argc > 5) {
+    std::fprintf(stderr, "usage: muan_bench_measure CAPTION PROGRAM [SETTLE_MS [IDLE_S]]\n");
     return 2;
   }
-  const DWORD settle_ms = argc == 4 ? static_cast<DWORD>(std::wcstoul(argv[3], nullptr, 10)) : 500;
-  return Measure(argv[1], argv[2], settle_ms);
+  const DWORD settle_ms = argc >= 4 ? static_cast<DWORD>(std::wcstoul(argv[3], nullptr, 10)) : 500;
+  const DWORD idle_seconds = argc == 5 ? static_cast<DWORD>(std::wcstoul(argv[4], nullptr, 10)) : 0;
+  return Measure(argv[1], argv[2], settle_ms, idle_seconds);
 }

@@ -1,4 +1,4 @@
-// The floor for start-up benchmarks: the least a Win32 window program does (a class, one
+// Floor A, the bare floor: the least a Win32 window program does (a class, one
 // captioned window, a message loop). muan.exe is measured against it in the same run.
 #include <windows.h>
 
