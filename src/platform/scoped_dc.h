@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/services.h"
 
 namespace muan {
@@ -18,6 +20,24 @@ class ScopedDC {
  private:
   Services& services_;
   Handle window_;
+  Handle dc_;
+};
+
+// A device context made for one display, deleted when the scope ends.
+class ScopedDisplayDC {
+ public:
+  ScopedDisplayDC(Services& services, const std::string& device)
+      : services_(services), dc_(services.CreateDisplayDC(device)) {}
+  ~ScopedDisplayDC() {
+    if (dc_ != 0) services_.DeleteDC(dc_);
+  }
+  ScopedDisplayDC(const ScopedDisplayDC&) = delete;
+  ScopedDisplayDC& operator=(const ScopedDisplayDC&) = delete;
+
+  Handle get() const { return dc_; }
+
+ private:
+  Services& services_;
   Handle dc_;
 };
 

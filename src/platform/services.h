@@ -31,6 +31,13 @@ struct TrayData {
   std::string szTip;  // UTF-8
 };
 
+// A display attached to the desktop.
+struct Display {
+  std::string device;    // the system's name for it ("\\.\DISPLAY2"), valid while it is attached
+  std::string identity;  // the same display in every run: the monitor's device id, else the name
+  bool primary = false;
+};
+
 // Message numbers and flags the program passes to the system.
 inline constexpr std::uint32_t kWmAppCommand = 0x319;
 inline constexpr std::uint32_t kNimAdd = 0;
@@ -49,6 +56,16 @@ class Services {
   virtual void ReleaseDC(Handle window, Handle dc) = 0;
   virtual bool GetDeviceGammaRamp(Handle dc, GammaRamp& ramp) = 0;
   virtual bool SetDeviceGammaRamp(Handle dc, const GammaRamp& ramp) = 0;
+  // The displays attached to the desktop, the primary among them; empty when none can be listed.
+  virtual std::vector<Display> Displays() = 0;
+  // A device context of one display (CreateDC), 0 when none can be made; DeleteDC gives it back.
+  virtual Handle CreateDisplayDC(const std::string& device) = 0;
+  virtual void DeleteDC(Handle dc) = 0;
+
+  // A timer of the window's own: its event comes every `milliseconds` until it is stopped.
+  // Starting a running timer starts its interval again.
+  virtual void StartTimer(unsigned id, int milliseconds) = 0;
+  virtual void StopTimer(unsigned id) = 0;
 
   // SendMessageA(window, message, wParam, lParam); used for the volume application commands.
   virtual void SendMessage(Handle window, std::uint32_t message, std::uint32_t wParam,

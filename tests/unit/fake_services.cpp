@@ -28,7 +28,10 @@ std::optional<std::string> Convert(const char* to, const char* from, std::string
 
 FakeServices::FakeServices() : display(IdentityRamp()) {}
 
-std::string FakeServices::Name(Handle handle) {
+std::string FakeServices::Name(Handle handle) const {
+  if (handle >= kDisplayDcBase && handle < kDisplayDcBase + others.size()) {
+    return "dc:" + others[handle - kDisplayDcBase].device;
+  }
   if (handle == kDesktopWindow) return "desktop";
   if (handle == kFormWindow) return "form";
   if (handle == kDesktopWindow + kDcOffset) return "dc:desktop";
@@ -58,8 +61,60 @@ void FakeServices::ReleaseDC(Handle window, Handle dc) {
   log.push_back("ReleaseDC(" + Name(window) + ", " + Name(dc) + ")");
 }
 
+FakeDisplay* FakeServices::OtherAt(Handle dc) {
+  if (dc < kDisplayDcBase || dc >= kDisplayDcBase + others.size()) return nullptr;
+  return &others[dc - kDisplayDcBase];
+}
+
+FakeDisplay& FakeServices::AddDisplay(const std::string& name) {
+  FakeDisplay& added = others.emplace_back();
+  added.device = "\\\\.\\DISPLAY" + std::to_string(others.size() + 1);
+  added.identity = "MONITOR\\" + name;
+  added.ramp = IdentityRamp();
+  return added;
+}
+
+void FakeServices::ResetRamps() {
+  display = IdentityRamp();
+  for (FakeDisplay& other : others) other.ramp = IdentityRamp();
+}
+
+std::vector<Display> FakeServices::Displays() {
+  log.push_back("Displays()");
+  std::vector<Display> listed{Display{primaryDevice, primaryIdentity, true}};
+  for (const FakeDisplay& other : others) {
+    if (other.attached) listed.push_back(Display{other.device, other.identity, false});
+  }
+  return listed;
+}
+
+Handle FakeServices::CreateDisplayDC(const std::string& device) {
+  log.push_back("CreateDisplayDC(" + device + ")");
+  for (std::size_t i = 0; i < others.size(); ++i) {
+    if (others[i].device == device && others[i].attached) return kDisplayDcBase + i;
+  }
+  return 0;
+}
+
+void FakeServices::DeleteDC(Handle dc) { log.push_back("DeleteDC(" + Name(dc) + ")"); }
+
+void FakeServices::StartTimer(unsigned id, int milliseconds) {
+  log.push_back("StartTimer(" + std::to_string(id) + ", " + std::to_string(milliseconds) + ")");
+  timers[id] = milliseconds;
+}
+
+void FakeServices::StopTimer(unsigned id) {
+  log.push_back("StopTimer(" + std::to_string(id) + ")");
+  timers.erase(id);
+}
+
 bool FakeServices::GetDeviceGammaRamp(Handle dc, GammaRamp& ramp) {
   log.push_back("GetDeviceGammaRamp(" + Name(dc) + ")");
+  if (FakeDisplay* other = OtherAt(dc)) {
+    if (other->getFails) return false;
+    ramp = other->ramp;
+    return true;
+  }
   if (getFails) return false;
   ramp = display;
   return true;
@@ -67,6 +122,11 @@ bool FakeServices::GetDeviceGammaRamp(Handle dc, GammaRamp& ramp) {
 
 bool FakeServices::SetDeviceGammaRamp(Handle dc, const GammaRamp& ramp) {
   log.push_back("SetDeviceGammaRamp(" + Name(dc) + ")");
+  if (FakeDisplay* other = OtherAt(dc)) {
+    if (!other->accepts(ramp)) return false;
+    other->ramp = ramp;
+    return true;
+  }
   if (failNextSets > 0) {
     --failNextSets;
     return false;

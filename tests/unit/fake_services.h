@@ -16,6 +16,18 @@ inline constexpr Handle kDesktopWindow = 1;
 inline constexpr Handle kFormWindow = 2;
 inline constexpr Handle kDcOffset = 100;
 inline constexpr Handle kWindowIcon = 7;
+// CreateDisplayDC hands out kDisplayDcBase + the display's place in FakeServices::others.
+inline constexpr Handle kDisplayDcBase = 1000;
+
+// A display besides the primary, with its own ramp.
+struct FakeDisplay {
+  std::string device;
+  std::string identity;
+  GammaRamp ramp;
+  std::function<bool(const GammaRamp&)> accepts = [](const GammaRamp&) { return true; };
+  bool getFails = false;
+  bool attached = true;  // listed by Displays(); a detached display has no device context
+};
 
 // A Windows stand-in that logs every call with its arguments, in order, into `log` and answers
 // from what the test scripted: a display with a gamma ramp, a clock, a tick count, a folder of
@@ -26,13 +38,26 @@ class FakeServices : public Services {
 
   std::vector<std::string> log;
 
-  // The display's ramp; GetDeviceGammaRamp reads it, an accepted SetDeviceGammaRamp replaces it.
+  // The primary display's ramp; GetDeviceGammaRamp reads it through any device context but those
+  // of the other displays, an accepted SetDeviceGammaRamp replaces it.
   GammaRamp display;
   // Whether the display takes a ramp (Windows refuses ramps far from identity).
   std::function<bool(const GammaRamp&)> displayAccepts = [](const GammaRamp&) { return true; };
   int failNextSets = 0;           // this many SetDeviceGammaRamp calls fail before any works
   bool setClaimsSuccess = false;  // a refused ramp still returns true, as some drivers do
   bool getFails = false;
+  std::string primaryDevice = "\\\\.\\DISPLAY1";
+  std::string primaryIdentity = "MONITOR\\PRIMARY";
+
+  // The displays besides the primary, listed after it.
+  std::vector<FakeDisplay> others;
+  // Adds a display with an identity ramp; its device is "\\.\DISPLAY<n>" and its identity
+  // "MONITOR\<name>".
+  FakeDisplay& AddDisplay(const std::string& name);
+  // What the system does on resume: every display back to the identity ramp.
+  void ResetRamps();
+
+  std::map<unsigned, int> timers;  // running timers and their intervals
 
   std::int64_t tickCount = 0;
   LocalTime now{12, 15};
@@ -55,6 +80,11 @@ class FakeServices : public Services {
   void ReleaseDC(Handle window, Handle dc) override;
   bool GetDeviceGammaRamp(Handle dc, GammaRamp& ramp) override;
   bool SetDeviceGammaRamp(Handle dc, const GammaRamp& ramp) override;
+  std::vector<Display> Displays() override;
+  Handle CreateDisplayDC(const std::string& device) override;
+  void DeleteDC(Handle dc) override;
+  void StartTimer(unsigned id, int milliseconds) override;
+  void StopTimer(unsigned id) override;
   void SendMessage(Handle window, std::uint32_t message, std::uint32_t wParam,
                    std::uint32_t lParam) override;
   void SetSysColor(int index, std::uint32_t colour) override;
@@ -76,8 +106,12 @@ class FakeServices : public Services {
   void Navigate(const std::string& address) override;
   void EndProgram() override;
 
-  // "desktop", "form", "dc:desktop", "dc:form" or the number.
-  static std::string Name(Handle handle);
+  // "desktop", "form", "dc:desktop", "dc:form", "dc:" and a display's device, or the number.
+  std::string Name(Handle handle) const;
+
+ private:
+  // The other display behind a device context, or nothing for the primary's.
+  FakeDisplay* OtherAt(Handle dc);
 };
 
 // An identity ramp: entry i holds i * 257 on every channel.

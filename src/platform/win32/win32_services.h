@@ -16,6 +16,11 @@ class Win32Services : public Services {
   void ReleaseDC(Handle window, Handle dc) override;
   bool GetDeviceGammaRamp(Handle dc, GammaRamp& ramp) override;
   bool SetDeviceGammaRamp(Handle dc, const GammaRamp& ramp) override;
+  std::vector<Display> Displays() override;                    // display_services.cpp
+  Handle CreateDisplayDC(const std::string& device) override;  // display_services.cpp
+  void DeleteDC(Handle dc) override;                           // display_services.cpp
+  void StartTimer(unsigned id, int milliseconds) override;     // timer_services.cpp
+  void StopTimer(unsigned id) override;                        // timer_services.cpp
 
   void SendMessage(Handle window, std::uint32_t message, std::uint32_t wParam,
                    std::uint32_t lParam) override;
