@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "light/displays.h"
 #include "light/gamma_ramp.h"
 #include "platform/controls/buttons.h"
 #include "platform/controls/display_controls.h"
@@ -93,10 +94,14 @@ class Form1 {
 
   // Window-level variables.
   GammaRamp SavedRamp;
+  bool SavedRampCaptured = false;  // SavedRamp was read from the display, at start-up or later
   GammaRamp WorkRamp;
   std::int16_t PrevVolume = 0;
   TrayData trayData;
   std::int16_t CycleCounter = 0;
+
+  // The light of every display besides what SavedRamp and WorkRamp hold (light/).
+  LightDisplays displays;
 
   // Start-up and showing (core/startup.cpp).
   void Form_Load();
@@ -116,9 +121,9 @@ class Form1 {
   void ReportSettingsOutcome(SettingsOutcome outcome);
   void Save();
 
-  // Light control (light/): SG loads WorkRamp built from SavedRamp and the three offsets and
-  // answers whether the display carries it.
-  bool SG(std::int16_t r, std::int16_t g, std::int16_t b);
+  // Light control (light/): SG loads into every display the ramp its baseline and the three
+  // offsets make (WorkRamp is the primary's) and tells how the displays took it.
+  LightResult SG(std::int16_t r, std::int16_t g, std::int16_t b);
   void CaptureSavedRamp(Handle dc);
   void UpdateLightControlState();
   void RestoreSavedRamp();
@@ -126,6 +131,13 @@ class Form1 {
   void Restore();  // Command2
   void Protect();  // Command5
   void Fix();      // Command3
+  // The displays the system lists now: new ones have their baselines captured.
+  void TrackDisplays();
+  // The system may have reset the displays' ramps: what the user applied is loaded again where
+  // it was lost, now and once more a little later (LightRecheck, on the re-check timer).
+  void OnSystemEvent(SystemEvent event);
+  void LightRecheck();
+  void ReapplyLight();
 
   // Sound control (sound/).
   void sm();

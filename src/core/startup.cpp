@@ -10,6 +10,7 @@ void Form1::Form_Load() {
     ScopedDC dc(services, window.WindowHandle());
     CaptureSavedRamp(dc.get());
   }
+  TrackDisplays();
   const SettingsOutcome settings = LoadSettings();
   UpdateLightControlState();
   if (!Command8.Enabled()) {

@@ -19,6 +19,7 @@ enum class BackupProblem {
   NotANumber,    // a line that is not a decimal integer (a blank line among the values too)
   OutOfRange,    // a value outside -32768..32767
   ExtraContent,  // something other than blank lines after the 768th value
+  NotADisplay,   // in the other displays' backup: values before any display is named
 };
 
 struct BackupReading {

@@ -17,6 +17,9 @@ inline constexpr std::string_view kControlNames[] = {
 inline constexpr int kFirstControlId = 1000;
 // The identifier of Timer1's Windows timer.
 inline constexpr unsigned kTimer1Id = 1;
+// The one-shot timer that looks at the displays' ramps again a little after the system changed
+// them (Form1::LightRecheck).
+inline constexpr unsigned kLightRecheckTimerId = 2;
 // The tray icon's callback message (WM_APP + 1): the shell reports the mouse message that happened
 // over the icon in its lParam. A message of its own, so that no pointer move over the window can
 // ever be taken for a tray click, however wide the window is drawn.

@@ -44,7 +44,7 @@ struct SGTest : ::testing::Test {
 };
 
 TEST_F(SGTest, ZeroOffsetsLoadTheBaselineThroughTheDesktopAndCheckIt) {
-  EXPECT_TRUE(form.SG(0, 0, 0));
+  EXPECT_TRUE(form.SG(0, 0, 0).AllAccepted());
   EXPECT_EQ(form.WorkRamp, form.SavedRamp);
   EXPECT_EQ(s.display, IdentityRamp());
   EXPECT_EQ(s.log, (Log{"GetDesktopWindow()", "GetDC(desktop)", "SetDeviceGammaRamp(dc:desktop)",
@@ -52,20 +52,20 @@ TEST_F(SGTest, ZeroOffsetsLoadTheBaselineThroughTheDesktopAndCheckIt) {
 }
 
 TEST_F(SGTest, EveryCallStartsFromTheBaseline) {
-  ASSERT_TRUE(form.SG(30, 30, 30));
-  ASSERT_TRUE(form.SG(10, 10, 10));
+  ASSERT_TRUE(form.SG(30, 30, 30).AllAccepted());
+  ASSERT_TRUE(form.SG(10, 10, 10).AllAccepted());
   EXPECT_EQ(s.display, Offset(10));
   EXPECT_EQ(form.WorkRamp, Offset(10));
   EXPECT_EQ(form.SavedRamp, IdentityRamp());
-  ASSERT_TRUE(form.SG(-20, -20, -20));
+  ASSERT_TRUE(form.SG(-20, -20, -20).AllAccepted());
   EXPECT_EQ(s.display, Offset(-20));
 }
 
 TEST_F(SGTest, ARefusedRampIsTriedTwiceAndWorkRampKeepsWhatTheDisplayCarries) {
   s.displayAccepts = RefusesBrightening;
-  ASSERT_TRUE(form.SG(-30, -30, -30));
+  ASSERT_TRUE(form.SG(-30, -30, -30).AllAccepted());
   s.log.clear();
-  EXPECT_FALSE(form.SG(30, 30, 30));
+  EXPECT_FALSE(form.SG(30, 30, 30).AllAccepted());
   EXPECT_EQ(s.display, Offset(-30));
   EXPECT_EQ(form.WorkRamp, Offset(-30));
   EXPECT_EQ(form.SavedRamp, IdentityRamp());
@@ -75,7 +75,7 @@ TEST_F(SGTest, ARefusedRampIsTriedTwiceAndWorkRampKeepsWhatTheDisplayCarries) {
 
 TEST_F(SGTest, ADriverThatFailsTheFirstCallGetsItOnTheSecond) {
   s.failNextSets = 1;
-  EXPECT_TRUE(form.SG(-30, -30, -30));
+  EXPECT_TRUE(form.SG(-30, -30, -30).AllAccepted());
   EXPECT_EQ(s.display, Offset(-30));
   EXPECT_EQ(form.WorkRamp, Offset(-30));
   EXPECT_EQ(s.Calls("SetDeviceGammaRamp").size(), 2u);
@@ -84,16 +84,16 @@ TEST_F(SGTest, ADriverThatFailsTheFirstCallGetsItOnTheSecond) {
 TEST_F(SGTest, ADriverThatClaimsSuccessWithoutApplyingIsFoundOut) {
   s.displayAccepts = RefusesBrightening;
   s.setClaimsSuccess = true;
-  EXPECT_FALSE(form.SG(30, 30, 30));
+  EXPECT_FALSE(form.SG(30, 30, 30).AllAccepted());
   EXPECT_EQ(s.display, IdentityRamp());
   EXPECT_EQ(form.WorkRamp, IdentityRamp());
   EXPECT_EQ(s.Calls("SetDeviceGammaRamp").size(), 2u);
 }
 
 TEST_F(SGTest, AnUnreadableDisplayCountsAsRefusedAndLeavesWorkRamp) {
-  ASSERT_TRUE(form.SG(-10, -10, -10));
+  ASSERT_TRUE(form.SG(-10, -10, -10).AllAccepted());
   s.getFails = true;
-  EXPECT_FALSE(form.SG(-20, -20, -20));
+  EXPECT_FALSE(form.SG(-20, -20, -20).AllAccepted());
   EXPECT_EQ(form.WorkRamp, Offset(-10));
 }
 
@@ -109,7 +109,7 @@ TEST_F(SGTest, CaptureTakesTheDisplayAndAFailedCaptureKeepsTheBaseline) {
 }
 
 TEST_F(SGTest, ExitPutsTheBaselineBackThroughTheWindowWithOneRetry) {
-  ASSERT_TRUE(form.SG(-50, -50, -50));
+  ASSERT_TRUE(form.SG(-50, -50, -50).AllAccepted());
   s.failNextSets = 1;
   s.log.clear();
   form.RestoreSavedRamp();

@@ -73,6 +73,7 @@ MainWindow::MainWindow(Form1& form, HINSTANCE instance)
   if (form.Timer1.enabled) {
     ::SetTimer(window_, kTimer1Id, static_cast<UINT>(form.Timer1.interval), nullptr);
   }
+  sessionNotifications_.Start(window_);
 }
 
 MainWindow::~MainWindow() {
@@ -175,9 +176,23 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       break;
     case WM_TIMER:
+      if (wParam == kLightRecheckTimerId) {
+        form_.LightRecheck();
+        return 0;
+      }
       if (wParam != kTimer1Id) break;
+      // Refused at start-up when the session services were not running yet.
+      if (!sessionNotifications_.Started()) sessionNotifications_.Start(window_);
       if (form_.Timer1.onTimer) form_.Timer1.onTimer();
       return 0;
+    case WM_POWERBROADCAST:
+    case WM_DISPLAYCHANGE:
+    case WM_WTSSESSION_CHANGE: {
+      const std::optional<SystemEvent> event = SystemEventOf(message, wParam);
+      if (!event) break;
+      form_.OnSystemEvent(*event);
+      return message == WM_POWERBROADCAST ? TRUE : 0;
+    }
     case WM_MOUSEMOVE:
       form_.Form_MouseMove();
       return 0;
@@ -189,6 +204,8 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_DESTROY:
       ::KillTimer(window_, kTimer1Id);
+      ::KillTimer(window_, kLightRecheckTimerId);
+      sessionNotifications_.Stop();
       ::PostQuitMessage(0);
       return 0;
     case WM_DPICHANGED:

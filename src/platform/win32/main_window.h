@@ -8,6 +8,7 @@
 #include "platform/win32/child_windows.h"
 #include "platform/win32/container_peer.h"
 #include "platform/win32/handles.h"
+#include "platform/win32/system_notifications.h"
 
 namespace muan::win32 {
 
@@ -46,6 +47,7 @@ class MainWindow final : public WindowPeer {
   UniqueFont font_;
   std::optional<ChildWindows> children_;
   UniqueWindow tooltips_;
+  SessionNotifications sessionNotifications_;
   HWND window_ = nullptr;
   HWND lastFocus_ = nullptr;
   bool shownBefore_ = false;
