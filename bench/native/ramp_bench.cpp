@@ -41,6 +41,7 @@ void SgThroughServices(benchmark::State& state) {
   testing::FakeServices services;
   Form1 form(services);
   form.SavedRamp = testing::IdentityRamp();
+  form.SavedRampCaptured = true;
   services.display = form.SavedRamp;
   std::int16_t offset = -100;
   for (auto _ : state) {
