@@ -12,6 +12,7 @@
 #include "platform/controls/text_boxes.h"
 #include "platform/controls/trackbar.h"
 #include "platform/services.h"
+#include "shell/tray_retry.h"
 
 namespace muan {
 
@@ -29,6 +30,8 @@ class Form1 {
 
   // Every control, containers before their contents, in the order the window creates them.
   std::vector<Control*> Controls();
+  // The Tab key's order, first to last (shell/focus_order.cpp).
+  std::vector<const Control*> FocusOrder() const;
 
   Services& services;
 
@@ -150,10 +153,16 @@ class Form1 {
   void ResetTabImages();
   void ShowPage(int page);  // 0 Settings, 1 System, 2 Help
   void AddTrayIcon();
+  void TaskbarCreated();  // the shell started anew: the icon goes back into its tray
+  void RetryTrayIcon();   // the retry timer that a failed add started (kTrayRetryTimerId)
   void Form_MouseMove();
   void TrayEvent(int message);
   bool Form_Unload();  // true: the close is cancelled
   void ExitProgram();
+  // End of the Windows session (shell/session_end.cpp): whether it may end, and that it ends
+  // (true) or that its end was cancelled (false).
+  bool QueryEndSession();
+  void EndSession(bool ending);
   void ShowHelpPage();
   void ShowMakerPage();
   void ApplyWindowColour();
@@ -162,6 +171,10 @@ class Form1 {
 
  private:
   void BindEvents();
+  void PutIconInTray();
+  void RemoveTrayIcon();
+
+  TrayRetry trayRetry_;
 };
 
 }  // namespace muan

@@ -41,6 +41,7 @@ struct Display {
 // Message numbers and flags the program passes to the system.
 inline constexpr std::uint32_t kWmAppCommand = 0x319;
 inline constexpr std::uint32_t kNimAdd = 0;
+inline constexpr std::uint32_t kNimModify = 1;
 inline constexpr std::uint32_t kNimDelete = 2;
 inline constexpr int kColorWindow = 5;
 

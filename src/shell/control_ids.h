@@ -20,6 +20,8 @@ inline constexpr unsigned kTimer1Id = 1;
 // The one-shot timer that looks at the displays' ramps again a little after the system changed
 // them (Form1::LightRecheck).
 inline constexpr unsigned kLightRecheckTimerId = 2;
+// The one-shot timer before the next try at adding the tray icon (Form1::RetryTrayIcon).
+inline constexpr unsigned kTrayRetryTimerId = 3;
 // The tray icon's callback message (WM_APP + 1): the shell reports the mouse message that happened
 // over the icon in its lParam. A message of its own, so that no pointer move over the window can
 // ever be taken for a tray click, however wide the window is drawn.

@@ -20,7 +20,37 @@ void Form1::AddTrayIcon() {
   trayData.uCallbackMessage = kTrayMessage;
   trayData.hIcon = services.WindowIcon(window.WindowHandle());
   trayData.szTip = "岫朗眸安";
-  services.ShellNotifyIcon(kNimAdd, trayData);
+  trayRetry_.Begin();
+  PutIconInTray();
+}
+
+// A new shell has an empty tray: the icon goes back, unless it was never added or is gone for
+// good.
+void Form1::TaskbarCreated() {
+  if (!trayRetry_.Wanted()) return;
+  trayRetry_.Begin();
+  PutIconInTray();
+}
+
+void Form1::RetryTrayIcon() {
+  services.StopTimer(kTrayRetryTimerId);
+  if (trayRetry_.TakeRetry()) PutIconInTray();
+}
+
+// An add fails too when the shell still holds the icon (a shell that announced itself without
+// having lost it); the same record then modifies it, which succeeds only for an icon it holds.
+void Form1::PutIconInTray() {
+  if (services.ShellNotifyIcon(kNimAdd, trayData) ||
+      services.ShellNotifyIcon(kNimModify, trayData)) {
+    trayRetry_.Succeeded();
+  } else if (trayRetry_.Failed()) {
+    services.StartTimer(kTrayRetryTimerId, TrayRetry::kDelayMs);
+  }
+}
+
+void Form1::RemoveTrayIcon() {
+  trayRetry_.End();
+  services.ShellNotifyIcon(kNimDelete, trayData);
 }
 
 // The pointer over the window's bare background puts the tabs back to normal.
@@ -51,7 +81,7 @@ bool Form1::Form_Unload() {
 
 void Form1::ExitProgram() {
   RestoreSavedRamp();
-  services.ShellNotifyIcon(kNimDelete, trayData);
+  RemoveTrayIcon();
   services.EndProgram();
 }
 

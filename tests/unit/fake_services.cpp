@@ -153,7 +153,21 @@ void FakeServices::MakeTopmost(Handle window) {
 bool FakeServices::ShellNotifyIcon(std::uint32_t message, const TrayData& data) {
   log.push_back("ShellNotifyIcon(" + std::to_string(message) + ")");
   lastTray = data;
-  return true;
+  const bool had = trayHasIcon;
+  switch (message) {
+    case kNimAdd:
+      if (trayAddFailures > 0) {
+        --trayAddFailures;
+        return false;
+      }
+      trayHasIcon = true;
+      return !had;
+    case kNimDelete:
+      trayHasIcon = false;
+      return had;
+    default:
+      return had;
+  }
 }
 
 Handle FakeServices::WindowIcon(Handle window) {

@@ -70,6 +70,11 @@ class FakeServices : public Services {
   int popupChoice = -1;
   bool ended = false;
   TrayData lastTray;
+  // The shell's tray: whether it holds the program's icon, and how many adds it refuses before
+  // it takes one (it is not running yet, or busy). An add of an icon it holds fails, as does a
+  // modify or a delete of one it does not.
+  bool trayHasIcon = false;
+  int trayAddFailures = 0;
 
   // Log lines that start with `prefix`.
   std::vector<std::string> Calls(const std::string& prefix) const;
