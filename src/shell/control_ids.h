@@ -26,6 +26,9 @@ inline constexpr unsigned kTrayRetryTimerId = 3;
 // over the icon in its lParam. A message of its own, so that no pointer move over the window can
 // ever be taken for a tray click, however wide the window is drawn.
 inline constexpr unsigned kTrayMessage = 0x8001;
+// Sent to the window by a control's window that was just hidden or disabled (wParam: that
+// window), so that the keyboard focus does not stay where the user cannot reach it.
+inline constexpr unsigned kFocusCheckMessage = 0x8002;
 
 // The identifier of the named control, or 0 for an unknown name.
 constexpr int ControlId(std::string_view name) {

@@ -23,7 +23,16 @@ void ChildPeer::CreateWindowFor(HWND parent, const wchar_t* windowClass, const s
   control_.AttachPeer(this);
 }
 
-void ChildPeer::ShowEnabled(bool enabled) { ::EnableWindow(window_, enabled ? TRUE : FALSE); }
+// A window that is disabled lets go of the keyboard focus; the main window hands it on.
+void ChildPeer::ShowEnabled(bool enabled) {
+  const HWND focus = ::GetFocus();
+  const bool hadFocus = focus != nullptr && (focus == window_ || ::IsChild(window_, focus));
+  ::EnableWindow(window_, enabled ? TRUE : FALSE);
+  if (!enabled && hadFocus) {
+    ::SendMessageW(::GetAncestor(window_, GA_ROOT), kFocusCheckMessage,
+                   reinterpret_cast<WPARAM>(window_), 0);
+  }
+}
 
 void ChildPeer::ShowVisible(bool visible) { ::ShowWindow(window_, visible ? SW_SHOWNA : SW_HIDE); }
 

@@ -68,6 +68,7 @@ ChildWindows::ChildWindows(Form1& form, HWND main, const Backdrop& mainSurface,
       containers.emplace(control, container);
     }
     byWindow_.emplace(peer->Window(), peer.get());
+    byControl_.emplace(control, peer->Window());
     peers_.push_back(std::move(peer));
   }
 }
@@ -75,6 +76,11 @@ ChildWindows::ChildWindows(Form1& form, HWND main, const Backdrop& mainSurface,
 ChildPeer* ChildWindows::Find(HWND window) const {
   const auto found = byWindow_.find(window);
   return found != byWindow_.end() ? found->second : nullptr;
+}
+
+HWND ChildWindows::WindowOf(const Control& control) const {
+  const auto found = byControl_.find(&control);
+  return found != byControl_.end() ? found->second : nullptr;
 }
 
 void ChildWindows::Layout(UINT dpi, HFONT font) {

@@ -19,6 +19,8 @@ class ChildWindows {
 
   // The peer of one of these windows, or nothing.
   ChildPeer* Find(HWND window) const;
+  // The window of one of Form1's controls.
+  HWND WindowOf(const Control& control) const;
   // Places every window at `dpi` and gives it the font.
   void Layout(UINT dpi, HFONT font);
   // Adds each control's tooltip to the tooltip window.
@@ -27,6 +29,7 @@ class ChildWindows {
  private:
   std::vector<std::unique_ptr<ChildPeer>> peers_;
   std::unordered_map<HWND, ChildPeer*> byWindow_;
+  std::unordered_map<const Control*, HWND> byControl_;
 };
 
 }  // namespace muan::win32

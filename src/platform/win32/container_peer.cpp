@@ -2,6 +2,7 @@
 
 #include "platform/win32/fatal_error.h"
 #include "platform/win32/wide_text.h"
+#include "shell/control_ids.h"
 
 namespace muan::win32 {
 
@@ -36,20 +37,12 @@ ContainerPeer::ContainerPeer(Control& control, Frame* frame, HWND parent,
                   WS_CLIPCHILDREN | WS_CLIPSIBLINGS, exStyle, this);
 }
 
-// The keyboard focus must not stay on a control that can no longer be seen: it goes to the first
-// control that takes it on what is still in view, or waits on the main window until a page
-// comes into view.
+// A page that goes out of view may take the keyboard focus with it, and one that comes into view
+// may be the first with a control to take it: the main window settles where the focus goes.
 void ContainerPeer::ShowVisible(bool visible) {
-  const HWND root = ::GetAncestor(window_, GA_ROOT);
-  const bool hadFocus = ::IsChild(window_, ::GetFocus());
   ChildPeer::ShowVisible(visible);
-  if (!visible && hadFocus) {
-    const HWND next = ::GetNextDlgTabItem(root, nullptr, FALSE);
-    ::SetFocus(next != nullptr && ::IsWindowVisible(next) ? next : root);
-  } else if (visible && ::GetFocus() == root) {
-    const HWND first = ::GetNextDlgTabItem(root, nullptr, FALSE);
-    if (::IsChild(window_, first)) ::SetFocus(first);
-  }
+  ::SendMessageW(::GetAncestor(window_, GA_ROOT), kFocusCheckMessage,
+                 reinterpret_cast<WPARAM>(window_), 0);
 }
 
 void ContainerPeer::ShowText(const std::string& text) {

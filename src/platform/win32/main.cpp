@@ -19,5 +19,5 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
     form.Form_Load();
     return LRESULT{0};
   });
-  return muan::win32::RunMessageLoop(window.Window());
+  return muan::win32::RunMessageLoop(window);
 }

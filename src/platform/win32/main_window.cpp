@@ -58,6 +58,7 @@ MainWindow::MainWindow(Form1& form, HINSTANCE instance)
   if (window_ == nullptr) EndOnFailure("the window could not be created");
 
   children_.emplace(form, window_, surface_, bitmaps_);
+  keyboard_.emplace(form, window_, *children_);
   ApplyDpi(WindowDpi(window_), nullptr);
   CentreOnScreen();
 
@@ -68,6 +69,12 @@ MainWindow::MainWindow(Form1& form, HINSTANCE instance)
                                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
                                     instance, nullptr));
   children_->AddToolTips(tooltips_.get(), window_);
+
+  // A program that runs elevated still hears the shell's announcement.
+  taskbarCreated_ = ::RegisterWindowMessageW(L"TaskbarCreated");
+  if (taskbarCreated_ != 0) {
+    ::ChangeWindowMessageFilterEx(window_, taskbarCreated_, MSGFLT_ALLOW, nullptr);
+  }
 
   form.window.AttachPeer(this);
   if (form.Timer1.enabled) {
@@ -113,12 +120,8 @@ void MainWindow::ApplyDpi(UINT dpi, const RECT* suggested) {
   ::RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
-void MainWindow::RestoreFocus() {
-  HWND focus = lastFocus_;
-  if (!::IsWindow(focus) || !::IsWindowVisible(focus) || !::IsWindowEnabled(focus)) {
-    focus = ::GetNextDlgTabItem(window_, nullptr, FALSE);
-  }
-  if (focus != nullptr) ::SetFocus(focus);
+bool MainWindow::TranslateKeys(const MSG& message) {
+  return window_ != nullptr && keyboard_ && keyboard_->Translate(message);
 }
 
 void MainWindow::CentreOnScreen() {
@@ -180,6 +183,10 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         form_.LightRecheck();
         return 0;
       }
+      if (wParam == kTrayRetryTimerId) {
+        form_.RetryTrayIcon();
+        return 0;
+      }
       if (wParam != kTimer1Id) break;
       // Refused at start-up when the session services were not running yet.
       if (!sessionNotifications_.Started()) sessionNotifications_.Start(window_);
@@ -205,6 +212,7 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DESTROY:
       ::KillTimer(window_, kTimer1Id);
       ::KillTimer(window_, kLightRecheckTimerId);
+      ::KillTimer(window_, kTrayRetryTimerId);
       sessionNotifications_.Stop();
       ::PostQuitMessage(0);
       return 0;
@@ -213,18 +221,30 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_ACTIVATE:
       // As a dialog does: the keyboard focus comes back to the control that had it.
+      if (!keyboard_) break;
       if (LOWORD(wParam) == WA_INACTIVE) {
-        const HWND focus = ::GetFocus();
-        if (::IsChild(window_, focus)) lastFocus_ = focus;
+        keyboard_->Deactivated();
       } else {
-        RestoreFocus();
+        keyboard_->Activated();
       }
+      return 0;
+    case kFocusCheckMessage:
+      if (keyboard_) keyboard_->KeepFocusUsable(reinterpret_cast<HWND>(wParam));
+      return 0;
+    case WM_QUERYENDSESSION:
+      return form_.QueryEndSession() ? TRUE : FALSE;
+    case WM_ENDSESSION:
+      form_.EndSession(wParam != FALSE);
       return 0;
     case WM_SYSCOLORCHANGE:
       ::EnumChildWindows(window_, &TellColourChange, 0);
       ::RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
       return 0;
     default:
+      if (message == taskbarCreated_ && taskbarCreated_ != 0) {
+        form_.TaskbarCreated();
+        return 0;
+      }
       break;
   }
   return ::DefWindowProcW(window_, message, wParam, lParam);

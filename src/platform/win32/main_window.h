@@ -8,6 +8,7 @@
 #include "platform/win32/child_windows.h"
 #include "platform/win32/container_peer.h"
 #include "platform/win32/handles.h"
+#include "platform/win32/keyboard.h"
 #include "platform/win32/system_notifications.h"
 
 namespace muan::win32 {
@@ -23,6 +24,9 @@ class MainWindow final : public WindowPeer {
   MainWindow& operator=(const MainWindow&) = delete;
 
   HWND Window() const { return window_; }
+  // The window's own keys (Tab, access keys), taken from the message loop before the dialog
+  // manager sees them; true when the message was used.
+  bool TranslateKeys(const MSG& message);
 
   Handle WindowHandle() override;
   void ShowVisible(bool visible) override;
@@ -36,8 +40,6 @@ class MainWindow final : public WindowPeer {
   // Sizes the window for its client area at `dpi` and lays out the controls with a font for it.
   void ApplyDpi(UINT dpi, const RECT* suggested);
   void CentreOnScreen();
-  // Gives the keyboard focus back to the control that last had it, or to the first that takes it.
-  void RestoreFocus();
 
   Form1& form_;
   RegisteredWindowClass windowClass_;
@@ -46,10 +48,12 @@ class MainWindow final : public WindowPeer {
   BitmapCache bitmaps_;
   UniqueFont font_;
   std::optional<ChildWindows> children_;
+  std::optional<Keyboard> keyboard_;
   UniqueWindow tooltips_;
   SessionNotifications sessionNotifications_;
   HWND window_ = nullptr;
-  HWND lastFocus_ = nullptr;
+  // The shell's message that it has started anew, with an empty tray.
+  UINT taskbarCreated_ = 0;
   bool shownBefore_ = false;
 };
 

@@ -2,10 +2,12 @@
 
 namespace muan::win32 {
 
-int RunMessageLoop(HWND window) {
+int RunMessageLoop(MainWindow& window) {
   MSG message{};
   while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
-    if (::IsWindow(window) && ::IsDialogMessageW(window, &message)) continue;
+    if (window.TranslateKeys(message)) continue;
+    const HWND main = window.Window();
+    if (main != nullptr && ::IsDialogMessageW(main, &message)) continue;
     ::TranslateMessage(&message);
     ::DispatchMessageW(&message);
   }

@@ -13,6 +13,7 @@ class QuietServices final : public Win32Services {
  public:
   std::vector<std::string> calls;
   int menuChoice = -1;
+  int trayFailures = 0;  // this many tray calls fail first
 
   bool SetDeviceGammaRamp(Handle, const GammaRamp&) override {
     return Record("SetDeviceGammaRamp");
@@ -22,8 +23,11 @@ class QuietServices final : public Win32Services {
   }
   void SetSysColor(int, std::uint32_t) override { Record("SetSysColor"); }
   void MakeTopmost(Handle) override { Record("MakeTopmost"); }
-  bool ShellNotifyIcon(std::uint32_t, const TrayData&) override {
-    return Record("ShellNotifyIcon");
+  bool ShellNotifyIcon(std::uint32_t message, const TrayData&) override {
+    Record("ShellNotifyIcon " + std::to_string(message));
+    if (trayFailures == 0) return true;
+    --trayFailures;
+    return false;
   }
   void Beep(int, int) override { Record("Beep"); }
   void RunHidden(const std::string& commandLine) override { Record("RunHidden " + commandLine); }

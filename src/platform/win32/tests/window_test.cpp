@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "core/form1.h"
 #include "platform/win32/dpi.h"
+#include "platform/win32/handles.h"
 #include "platform/win32/main_window.h"
 #include "quiet_services.h"
 #include "shell/control_ids.h"
@@ -281,6 +285,214 @@ TEST_F(Window, TrayEventsArriveOnTheirOwnMessageAndClosingOnlyHides) {
   ::SendMessageW(main, kTrayMessage, 0, WM_RBUTTONUP);
   EXPECT_TRUE(::IsWindowVisible(main));
   EXPECT_FALSE(::IsIconic(main));
+}
+
+// The window shown and active, as after start-up, with the keys the user presses.
+class KeyboardInWindow : public Window {
+ protected:
+  void SetUp() override {
+    ::ShowWindow(window.Window(), SW_SHOW);
+    ::SetActiveWindow(window.Window());
+    ASSERT_EQ(::GetActiveWindow(), window.Window());
+  }
+  void TearDown() override { Shift(false); }
+
+  // The name of the control that has the focus ("Form1" for the window itself, "" for none);
+  // a combo box's field is the combo box.
+  std::string Focused() {
+    const HWND focus = ::GetFocus();
+    if (focus == window.Window()) return "Form1";
+    for (HWND at = focus; at != nullptr && at != window.Window(); at = ::GetParent(at)) {
+      const int index = ::GetDlgCtrlID(at) - kFirstControlId;
+      if (index >= 0 && index < static_cast<int>(std::size(kControlNames)) &&
+          Of(kControlNames[index].data()) == at) {
+        return std::string(kControlNames[index]);
+      }
+    }
+    return "";
+  }
+  bool Press(UINT message, WPARAM key, LPARAM flags = 1) {
+    const HWND focus = ::GetFocus();
+    const MSG msg{focus != nullptr ? focus : window.Window(), message, key, flags, 0, {0, 0}};
+    return window.TranslateKeys(msg);
+  }
+  std::vector<std::string> Tabs(int count) {
+    std::vector<std::string> seen;
+    for (int i = 0; i < count; ++i) {
+      EXPECT_TRUE(Press(WM_KEYDOWN, VK_TAB));
+      seen.push_back(Focused());
+    }
+    return seen;
+  }
+  // Holds Shift down, as far as GetKeyState on this thread can tell.
+  static void Shift(bool down) {
+    BYTE keys[256] = {};
+    ::GetKeyboardState(keys);
+    keys[VK_SHIFT] = down ? 0x80 : 0;
+    ::SetKeyboardState(keys);
+  }
+  static constexpr LPARAM kAltDown = static_cast<LPARAM>(KF_ALTDOWN) << 16;
+};
+
+// The order crosses the frames of the System page (options, chimes, reminder and the page's own
+// buttons) and leaves the multi-line reminder box like any other control.
+TEST_F(KeyboardInWindow, TabWalksTheListedOrderAcrossFramesAndWraps) {
+  form.ShowPage(1);
+  EXPECT_EQ(Focused(), "Check2") << "a page coming into view gets the focus";
+  EXPECT_EQ(Tabs(14),
+            (std::vector<std::string>{"Combo1", "Option1", "Option2", "Check4", "Command8",
+                                      "Command4", "Command3", "Text2", "Text3", "Text5", "Command7",
+                                      "Command6", "Check2", "Combo1"}));
+  Shift(true);
+  EXPECT_EQ(Tabs(3), (std::vector<std::string>{"Check2", "Command6", "Command7"}));
+  Shift(false);
+
+  // A text box reached by Tab has its text selected, as in a dialog.
+  form.Text2.SetText("喝水");
+  form.Command6.SetEnabled(false);
+  form.Command7.SetEnabled(false);
+  Shift(true);
+  EXPECT_EQ(Tabs(3), (std::vector<std::string>{"Text5", "Text3", "Text2"}));
+  Shift(false);
+  DWORD start = 1;
+  DWORD end = 0;
+  ::SendMessageW(Of("Text2"), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 0u);
+  EXPECT_EQ(end, 2u);
+  EXPECT_EQ(Tabs(1), std::vector<std::string>{"Text3"}) << "Tab leaves the multi-line box";
+}
+
+TEST_F(KeyboardInWindow, TheFocusNeverStaysWhereTheUserCannotReachIt) {
+  EXPECT_EQ(Focused(), "Slider1");
+  // Start-up without a ramp backup disables the light slider while it has the focus.
+  form.Slider1.SetEnabled(false);
+  EXPECT_EQ(Focused(), "Slider2");
+  Tabs(3);
+  EXPECT_EQ(Focused(), "Command5");
+  form.Command5.SetEnabled(false);
+  EXPECT_EQ(Focused(), "Text1") << "on to the next";
+
+  form.ShowPage(2);
+  EXPECT_EQ(Focused(), "Text4");
+  form.ShowPage(0);
+  EXPECT_EQ(Focused(), "Slider2") << "the first of the page now in view";
+  EXPECT_FALSE(::IsWindowVisible(Of("Text4")));
+
+  // Away and back: the focus returns where it was, unless that control went out of view.
+  Tabs(1);
+  EXPECT_EQ(Focused(), "Command1");
+  UniqueWindow other(::CreateWindowExW(0, L"STATIC", L"other", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10,
+                                       nullptr, nullptr, nullptr, nullptr));
+  ::SetActiveWindow(other.get());
+  ::SetActiveWindow(window.Window());
+  EXPECT_EQ(Focused(), "Command1");
+  ::SetActiveWindow(other.get());
+  form.ShowPage(2);
+  ::SetActiveWindow(window.Window());
+  EXPECT_EQ(Focused(), "Text4");
+}
+
+TEST_F(KeyboardInWindow, AccessKeysPressTheEnabledButtonOfThePageInViewOnly) {
+  // Restore tells the user with a message box; Reset does not.
+  const auto restores = [this] {
+    return std::count_if(services.calls.begin(), services.calls.end(), [](const std::string& c) {
+      return c.rfind("InfoBox", 0) == 0 && c.find("音控") != std::string::npos;
+    });
+  };
+  form.Text3.SetText("7");
+  EXPECT_TRUE(Press(WM_SYSCHAR, 'r', kAltDown));
+  EXPECT_EQ(restores(), 1) << "Restore on the Settings page";
+  EXPECT_EQ(form.Text3.Text(), "7") << "not the System page's Reset";
+
+  form.ShowPage(1);
+  EXPECT_TRUE(Press(WM_SYSCHAR, 'R', kAltDown));
+  EXPECT_EQ(form.Text3.Text(), "0") << "Reset on the System page";
+  EXPECT_EQ(restores(), 1);
+
+  // Disabled, or on a hidden page: no answer. Fix's key on the Settings page, OK's disabled.
+  form.ShowPage(0);
+  form.Command1.SetEnabled(false);
+  services.calls.clear();
+  EXPECT_TRUE(Press(WM_SYSCHAR, 'o', kAltDown));
+  EXPECT_TRUE(Press(WM_SYSCHAR, 'c', kAltDown));
+  EXPECT_TRUE(services.calls.empty());
+
+  // The letter alone presses where the control with the focus takes no characters ...
+  EXPECT_EQ(Focused(), "Slider1");
+  EXPECT_TRUE(Press(WM_CHAR, 'r'));
+  EXPECT_EQ(restores(), 1);
+  // ... and is typed where it does.
+  form.ShowPage(1);
+  Tabs(8);
+  ASSERT_EQ(Focused(), "Text2");
+  EXPECT_FALSE(Press(WM_CHAR, 's'));
+}
+
+// A real pointer over a control reaches that control's window; only the window's and the pages'
+// bare backgrounds put the tabs back.
+TEST_F(KeyboardInWindow, PointerMovesOverOtherControlsLeaveALitTabLit) {
+  const auto moveOver = [this](HWND control) {
+    RECT rect;
+    ::GetWindowRect(control, &rect);
+    POINT point{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    const HWND hit = ::WindowFromPoint(point);
+    EXPECT_TRUE(hit == control || ::IsChild(control, hit)) << "the pointer is not over it";
+    ::ScreenToClient(hit, &point);
+    ::SendMessageW(hit, WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
+  };
+  const struct {
+    int page;
+    std::vector<const char*> controls;
+  } pages[] = {
+      {0,
+       {"Label1", "Frame10", "WebBrowser1", "Frame2", "Image7", "Slider1", "Image8", "Frame3",
+        "Image5", "Slider2", "Image6", "Frame11", "Image10", "Text1", "Command1", "Command2",
+        "Command5"}},
+      {1,
+       {"Frame9", "Check2", "Label5", "Combo1", "Frame7", "Option1", "Option2", "Check4", "Frame12",
+        "Text2", "Text3", "Label2", "Text5", "Command7", "Command6", "Command8", "Command4",
+        "Command3"}},
+      {2, {"Frame8", "Text4", "Frame6", "Image9", "Label8", "Label9"}},
+  };
+  for (const auto& page : pages) {
+    form.ShowPage(page.page);
+    ::UpdateWindow(window.Window());
+    ::SendMessageW(Of("Image2"), WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
+    for (const char* name : page.controls) {
+      SCOPED_TRACE(name);
+      moveOver(Of(name));
+      EXPECT_EQ(form.Image2.Picture(), kSystemTabLit);
+    }
+    const HWND pageWindow = Of(page.page == 0 ? "Frame1" : page.page == 1 ? "Frame4" : "Frame5");
+    RECT rect;
+    ::GetWindowRect(pageWindow, &rect);
+    const POINT corner{rect.left + 2, rect.top + 2};
+    ASSERT_EQ(::WindowFromPoint(corner), pageWindow) << "the page's bare background";
+    ::SendMessageW(pageWindow, WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
+    EXPECT_EQ(form.Image2.Picture(), kSystemTab) << "page " << page.page;
+  }
+}
+
+TEST_F(Window, ShellRestartsRetriesAndTheEndOfTheSessionReachTheForm) {
+  const HWND main = window.Window();
+  services.trayFailures = 2;  // the add and the check that the icon is there
+  form.AddTrayIcon();
+  EXPECT_EQ(services.calls, (std::vector<std::string>{"ShellNotifyIcon 0", "ShellNotifyIcon 1"}));
+  services.calls.clear();
+  ::SendMessageW(main, WM_TIMER, kTrayRetryTimerId, 0);
+  EXPECT_EQ(services.calls, std::vector<std::string>{"ShellNotifyIcon 0"});
+
+  services.calls.clear();
+  ::SendMessageW(main, ::RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+  EXPECT_EQ(services.calls, std::vector<std::string>{"ShellNotifyIcon 0"});
+
+  services.calls.clear();
+  EXPECT_EQ(::SendMessageW(main, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE);
+  EXPECT_EQ(::SendMessageW(main, WM_ENDSESSION, FALSE, ENDSESSION_LOGOFF), 0);
+  EXPECT_TRUE(services.calls.empty()) << "nothing changes while the end may be cancelled";
+  ::SendMessageW(main, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+  EXPECT_EQ(services.calls, (std::vector<std::string>{"ShellNotifyIcon 2", "EndProgram"}));
 }
 
 TEST_F(Window, Timer1TicksThroughTheWindow) {
