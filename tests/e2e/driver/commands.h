@@ -38,4 +38,9 @@ void SetGamma(const Args& args);
 void ShowSysColor(const Args& args);
 void SetSysColor(const Args& args);
 
+void ShowFocus(const Args& args);
+void RemoveTrayIcon(const Args& args);
+void ShowTrayIcon(const Args& args);
+void ShowMenuOpen(const Args& args);
+
 }  // namespace muan_driver

@@ -2,6 +2,8 @@
 // After windows.h, which it needs.
 #include <commctrl.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "commands.h"
@@ -63,13 +65,31 @@ struct WindowMessage {
   LPARAM lParam = 0;
 };
 
-// MESSAGE is a number (decimal or 0x hexadecimal) or the name of a registered message
-// (TaskbarCreated); WPARAM and LPARAM are numbers, 0 when left out.
+// The system's messages a scenario names; any other name is a registered message.
+struct NamedMessage {
+  const wchar_t* name;
+  UINT number;
+};
+constexpr NamedMessage kSystemMessages[] = {
+    {L"WM_NULL", WM_NULL},
+    {L"WM_CLOSE", WM_CLOSE},
+    {L"WM_QUERYENDSESSION", WM_QUERYENDSESSION},
+    {L"WM_ENDSESSION", WM_ENDSESSION},
+};
+
+// MESSAGE is a number (decimal or 0x hexadecimal), one of the system's messages above, or the
+// name of a registered message (TaskbarCreated); WPARAM and LPARAM are numbers, 0 when left out.
 WindowMessage ParseMessage(const Args& args) {
   WindowMessage message;
   const std::wstring& name = args.at(0);
+  const auto* known = std::find_if(std::begin(kSystemMessages), std::end(kSystemMessages),
+                                   [&name](const NamedMessage& m) { return name == m.name; });
   if (!name.empty() && (iswdigit(name[0]) != 0)) {
     message.number = static_cast<UINT>(ParseNumber(name, "the message"));
+  } else if (known != std::end(kSystemMessages)) {
+    message.number = known->number;
+  } else if (name.rfind(L"WM_", 0) == 0) {
+    throw DriverError(kExitUsage, "unknown system message " + ToUtf8(name));
   } else {
     message.number = RegisterWindowMessageW(name.c_str());
     if (message.number == 0) throw DriverError(kExitUsage, "no such message: " + ToUtf8(name));

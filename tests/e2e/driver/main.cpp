@@ -46,6 +46,10 @@ constexpr Command kCommands[] = {
     {L"syscolor", 1, 1, "syscolor INDEX", ShowSysColor},
     {L"set-syscolor", 2, 2, "set-syscolor INDEX COLORREF", SetSysColor},
     {L"tick-count", 0, 0, "tick-count", ShowTickCount},
+    {L"focus", 0, 0, "focus", ShowFocus},
+    {L"tray-remove", 0, 0, "tray-remove", RemoveTrayIcon},
+    {L"tray-icon", 0, 0, "tray-icon", ShowTrayIcon},
+    {L"menu-open", 0, 0, "menu-open", ShowMenuOpen},
 };
 
 void PrintUsage() {

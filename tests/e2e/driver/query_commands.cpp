@@ -123,6 +123,10 @@ void ShowWindowState(const Args&) {
   GetClientRect(main, &client);
   PrintLine(L"client=" + Number(client.right - client.left) + L"x" +
             Number(client.bottom - client.top));
+  POINT origin{0, 0};
+  ClientToScreen(main, &origin);
+  PrintLine(L"client-origin=" + Number(origin.x) + L"," + Number(origin.y));
+  PrintLine(L"hwnd=" + Number(static_cast<long long>(reinterpret_cast<UINT_PTR>(main))));
   PrintLine(L"pid=" + Number(ProcessOf(main)));
 }
 

@@ -1,0 +1,78 @@
+#include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
+
+#include <string>
+
+#include "commands.h"
+#include "driver_error.h"
+#include "target.h"
+#include "text.h"
+
+namespace muan_driver {
+
+namespace {
+
+constexpr wchar_t kMenuClass[] = L"#32768";
+
+// The tray icon of `owner` with the program's identifier (0), and nothing else to change: a
+// NIM_MODIFY with no flags touches none of the icon's fields, and succeeds only when the shell
+// holds such an icon.
+NOTIFYICONDATAW IconOf(HWND owner) {
+  NOTIFYICONDATAW data{};
+  data.cbSize = sizeof data;
+  data.hWnd = owner;
+  data.uID = 0;
+  data.uFlags = 0;
+  return data;
+}
+
+}  // namespace
+
+void ShowFocus(const Args&) {
+  HWND main = RequireMainWindow();
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  if (GetGUIThreadInfo(GetWindowThreadProcessId(main, nullptr), &info) == 0) {
+    throw DriverError(kExitFailed, "the program's thread cannot be asked for its focus");
+  }
+  if (info.hwndFocus == nullptr) {
+    PrintLine(L"none");
+    return;
+  }
+  if (info.hwndFocus == main) {
+    PrintLine(L"Form1");
+    return;
+  }
+  // A control's own child (a combo box's edit field) counts as the control; its identifier is
+  // its own, so a control is known by where it sits: on the window or in a frame.
+  for (HWND window = info.hwndFocus; window != nullptr && window != main;
+       window = GetParent(window)) {
+    const HWND parent = GetParent(window);
+    const std::string name = ControlNameOf(window);
+    if (!name.empty() && (parent == main || ControlNameOf(parent).rfind("Frame", 0) == 0)) {
+      PrintLine(FromUtf8(name));
+      return;
+    }
+  }
+  PrintLine(L"other:" + ClassOf(info.hwndFocus));
+}
+
+void RemoveTrayIcon(const Args&) {
+  NOTIFYICONDATAW data = IconOf(RequireMainWindow());
+  if (Shell_NotifyIconW(NIM_DELETE, &data) == 0) {
+    throw DriverError(kExitFailed, "the shell holds no icon of the program to remove");
+  }
+}
+
+void ShowTrayIcon(const Args&) {
+  NOTIFYICONDATAW data = IconOf(RequireMainWindow());
+  PrintLine(Shell_NotifyIconW(NIM_MODIFY, &data) != 0 ? L"1" : L"0");
+}
+
+void ShowMenuOpen(const Args&) {
+  HWND main = RequireMainWindow();
+  PrintLine(FindProcessWindow(ProcessOf(main), kMenuClass) != nullptr ? L"1" : L"0");
+}
+
+}  // namespace muan_driver
