@@ -352,6 +352,73 @@ stop_muan() {
   _e2e_run_driver 30 set-syscolor 5 16777215 >/dev/null 2>&1 || true
 }
 
+# ---------------------------------------------------------------- real pointer and keys
+
+# click_at X Y: a real click of the pointer's left button at (X, Y) of the window's client area,
+# as a person makes it (xdotool on the display); the window that gets it is the one there.
+click_at() {
+  local origin
+  origin=$(window_field client-origin) || exit 1
+  xdotool mousemove --sync "$((${origin%,*} + $1))" "$((${origin#*,} + $2))" click 1
+  sleep 0.2
+}
+
+# click_control NAME: a real click at the centre of the control as it stands on the screen.
+click_control() {
+  local rect l t r b
+  rect=$(control_field "$1" rect) || exit 1
+  IFS=, read -r l t r b <<<"$rect"
+  xdotool mousemove --sync "$(((l + r) / 2))" "$(((t + b) / 2))" click 1
+  sleep 0.2
+}
+
+# keys KEY...: real key presses into the window that has the display's focus (click into it
+# first), in xdotool's names: Tab, shift+Tab, alt+r, Return.
+keys() {
+  xdotool key --delay 40 "$@"
+  sleep 0.1
+}
+
+# expect_focus NAME: the control that has the keyboard focus, read from outside (GetGUIThreadInfo);
+# Form1 for the window itself, none for nothing.
+expect_focus() {
+  local focus
+  focus=$(driver focus) || exit 1
+  expect_eq "$focus" "$1" "keyboard focus"
+}
+
+# tab_walk KEY NAME...: presses KEY (Tab or shift+Tab) once per NAME and expects the focus on
+# each NAME in turn.
+tab_walk() {
+  local key=$1 name
+  shift
+  for name in "$@"; do
+    keys "$key"
+    expect_focus "$name"
+  done
+}
+
+# record_browser: the next start_muan runs with a stand-in for the host's xdg-open, where the
+# system's browser ends under Wine; opened_addresses prints what it was asked to open.
+record_browser() {
+  local stub=$_E2E_WORK/browser
+  mkdir -p "$stub"
+  printf '#!/bin/sh\nprintf "%%s\\n" "$*" >>"%s/opened"\n' "$stub" >"$stub/xdg-open"
+  chmod +x "$stub/xdg-open"
+  export PATH="$stub:$PATH"
+}
+
+# opened_addresses [SECONDS]: waits (default 20 s) until the stand-in browser was asked to open
+# something and prints each address on a line; fails when nothing came.
+opened_addresses() {
+  local file=$_E2E_WORK/browser/opened deadline=$((SECONDS + ${1:-20}))
+  until [[ -s $file ]]; do
+    ((SECONDS < deadline)) || fail "the system's browser was not asked to open anything"
+    sleep 0.2
+  done
+  cat "$file"
+}
+
 # ---------------------------------------------------------------- screen and display
 
 # screenshot NAME: the program's window (the whole screen when it has none) as

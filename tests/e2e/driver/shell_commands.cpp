@@ -31,6 +31,8 @@ NOTIFYICONDATAW IconOf(HWND owner) {
 
 void ShowFocus(const Args&) {
   HWND main = RequireMainWindow();
+  // Keys typed just before are handled first.
+  Settle(main);
   GUITHREADINFO info{};
   info.cbSize = sizeof info;
   if (GetGUIThreadInfo(GetWindowThreadProcessId(main, nullptr), &info) == 0) {
