@@ -39,3 +39,5 @@ driver tray 517
 driver menu 1
 expect_window visible 1
 expect_controls Frame1.visible=1 Frame4.visible=0
+# Shown again from the tray, the window has the focus on the first usable control of the page.
+expect_focus Slider2
