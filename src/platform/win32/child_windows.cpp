@@ -24,10 +24,9 @@ std::unique_ptr<ChildPeer> MakePeer(Control& control, HWND parent, const Backdro
   switch (control.Kind()) {
     case ControlKind::Frame:
     case ControlKind::BorderlessFrame:
-      return std::make_unique<ContainerPeer>(control, static_cast<Frame*>(&control), parent,
-                                             surface);
+      return std::make_unique<ContainerPeer>(static_cast<Frame&>(control), parent, surface);
     case ControlKind::WebBrowser:
-      return std::make_unique<ContainerPeer>(control, nullptr, parent, surface);
+      return std::make_unique<BrowserPeer>(control, parent, surface);
     case ControlKind::Label:
       return std::make_unique<LabelPeer>(static_cast<Label&>(control), parent, surface);
     case ControlKind::Image:
@@ -67,6 +66,7 @@ ChildWindows::ChildWindows(Form1& form, HWND main, const Backdrop& mainSurface,
     if (const auto* container = dynamic_cast<const ContainerPeer*>(peer.get())) {
       containers.emplace(control, container);
     }
+    if (auto* browser = dynamic_cast<BrowserPeer*>(peer.get())) browser_ = browser;
     byWindow_.emplace(peer->Window(), peer.get());
     byControl_.emplace(control, peer->Window());
     peers_.push_back(std::move(peer));

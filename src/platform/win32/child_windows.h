@@ -7,6 +7,7 @@
 #include "core/form1.h"
 #include "platform/win32/backdrop.h"
 #include "platform/win32/bitmap_cache.h"
+#include "platform/win32/browser_peer.h"
 #include "platform/win32/child_peer.h"
 
 namespace muan::win32 {
@@ -25,11 +26,14 @@ class ChildWindows {
   void Layout(UINT dpi, HFONT font);
   // Adds each control's tooltip to the tooltip window.
   void AddToolTips(HWND tooltips, HWND main);
+  // The browser panel's peer.
+  BrowserPeer* Browser() const { return browser_; }
 
  private:
   std::vector<std::unique_ptr<ChildPeer>> peers_;
   std::unordered_map<HWND, ChildPeer*> byWindow_;
   std::unordered_map<const Control*, HWND> byControl_;
+  BrowserPeer* browser_ = nullptr;
 };
 
 }  // namespace muan::win32

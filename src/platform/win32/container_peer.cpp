@@ -10,9 +10,8 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"MuanContainer";
 
-Backdrop SurfaceOf(const Frame* frame) {
-  if (frame == nullptr) return Backdrop::System(COLOR_WINDOW);  // the browser panel's place
-  if (frame->Background()) return Backdrop::Solid(*frame->Background());
+Backdrop SurfaceOf(const Frame& frame) {
+  if (frame.Background()) return Backdrop::Solid(*frame.Background());
   return Backdrop::System(COLOR_BTNFACE);
 }
 
@@ -28,13 +27,10 @@ WNDCLASSEXW ContainerPeer::WindowClass(HINSTANCE instance) {
   return windowClass;
 }
 
-ContainerPeer::ContainerPeer(Control& control, Frame* frame, HWND parent,
-                             const Backdrop& parentBackdrop)
-    : ChildPeer(control, parentBackdrop), frame_(frame), surface_(SurfaceOf(frame)) {
-  const DWORD exStyle =
-      WS_EX_CONTROLPARENT | (control.Kind() == ControlKind::WebBrowser ? WS_EX_CLIENTEDGE : 0);
-  CreateWindowFor(parent, kClassName, frame != nullptr ? Widen(frame->Caption()) : L"",
-                  WS_CLIPCHILDREN | WS_CLIPSIBLINGS, exStyle, this);
+ContainerPeer::ContainerPeer(Frame& frame, HWND parent, const Backdrop& parentBackdrop)
+    : ChildPeer(frame, parentBackdrop), frame_(frame), surface_(SurfaceOf(frame)) {
+  CreateWindowFor(parent, kClassName, Widen(frame.Caption()), WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
+                  WS_EX_CONTROLPARENT, this);
 }
 
 // A page that goes out of view may take the keyboard focus with it, and one that comes into view
@@ -89,7 +85,7 @@ LRESULT ContainerPeer::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETFONT:
       return reinterpret_cast<LRESULT>(containerFont_);
     case WM_MOUSEMOVE:
-      if (frame_ != nullptr && frame_->onMouseMove) frame_->onMouseMove();
+      if (frame_.onMouseMove) frame_.onMouseMove();
       return 0;
     case WM_CLOSE:
       // A multi-line edit box sends its parent WM_CLOSE on Escape, meant for a dialog; the

@@ -6,14 +6,13 @@
 
 namespace muan::win32 {
 
-// A window that holds other controls: a page (borderless frame), a group frame with its caption
-// in the border, or the browser panel's place. It paints its own surface, tells a frame of
-// pointer moves over its bare background, and passes its children's notifications on to the
-// main window, which routes them to their peers.
+// A window that holds other controls: a page (borderless frame) or a group frame with its
+// caption in the border. It paints its own surface, tells the frame of pointer moves over its
+// bare background, and passes its children's notifications on to the main window, which routes
+// them to their peers.
 class ContainerPeer final : public ChildPeer {
  public:
-  // `frame` is nothing for the browser panel's place.
-  ContainerPeer(Control& control, Frame* frame, HWND parent, const Backdrop& parentBackdrop);
+  ContainerPeer(Frame& frame, HWND parent, const Backdrop& parentBackdrop);
 
   // The surface its children are drawn on.
   const Backdrop& Surface() const { return surface_; }
@@ -29,7 +28,7 @@ class ContainerPeer final : public ChildPeer {
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void PaintGroupBorder(HDC dc);
 
-  Frame* frame_;
+  Frame& frame_;
   Backdrop surface_;
   HFONT containerFont_ = nullptr;
 };

@@ -15,6 +15,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
   muan::Form1 form(services);
   muan::win32::MainWindow window(form, instance);
   services.SetMainWindow(window.Window());
+  services.SetBrowserPanel(window.Browser());
   muan::win32::Guarded([&] {
     form.Form_Load();
     return LRESULT{0};

@@ -46,6 +46,7 @@ MainWindow::MainWindow(Form1& form, HINSTANCE instance)
     : form_(form),
       windowClass_(WindowClass(instance)),
       containerClass_(ContainerPeer::WindowClass(instance)),
+      browserClass_(BrowserPeer::WindowClass(instance)),
       surface_(Backdrop::Solid(form.window.Background())),
       bitmaps_(instance) {
   const UINT systemDpi = SystemDpi();

@@ -27,6 +27,8 @@ class MainWindow final : public WindowPeer {
   // The window's own keys (Tab, access keys), taken from the message loop before the dialog
   // manager sees them; true when the message was used.
   bool TranslateKeys(const MSG& message);
+  // The browser panel, where the services send navigations.
+  BrowserPanel* Browser() const { return children_->Browser(); }
 
   Handle WindowHandle() override;
   void ShowVisible(bool visible) override;
@@ -44,6 +46,7 @@ class MainWindow final : public WindowPeer {
   Form1& form_;
   RegisteredWindowClass windowClass_;
   RegisteredWindowClass containerClass_;
+  RegisteredWindowClass browserClass_;
   Backdrop surface_;
   BitmapCache bitmaps_;
   UniqueFont font_;

@@ -104,9 +104,9 @@ int Win32Services::PopupMenu(const std::vector<std::string>& captions) {
   return chosen > 0 ? static_cast<int>(chosen) - 1 : -1;
 }
 
-void Win32Services::Navigate(const std::string& /*address*/) {
-  // The embedded browser panel is not built yet: its place in the window stays an empty panel,
-  // and navigation requests go nowhere until it exists.
+// Returns at once: the page loads while the program goes on.
+void Win32Services::Navigate(const std::string& address) {
+  if (browserPanel_ != nullptr) browserPanel_->Navigate(address);
 }
 
 void Win32Services::EndProgram() {

@@ -5,11 +5,20 @@
 
 namespace muan::win32 {
 
+// Where the browser panel's navigations go.
+class BrowserPanel {
+ public:
+  virtual ~BrowserPanel() = default;
+  virtual void Navigate(const std::string& address) = 0;
+};
+
 // The system itself behind every service the assistant uses.
 class Win32Services : public Services {
  public:
   // The window that owns message boxes and the pop-up menu, and that EndProgram closes.
   void SetMainWindow(HWND window) { mainWindow_ = window; }
+  // The panel that Navigate sends; it must outlive every call of Navigate.
+  void SetBrowserPanel(BrowserPanel* panel) { browserPanel_ = panel; }
 
   Handle GetDesktopWindow() override;
   Handle GetDC(Handle window) override;
@@ -49,6 +58,7 @@ class Win32Services : public Services {
 
  private:
   HWND mainWindow_ = nullptr;
+  BrowserPanel* browserPanel_ = nullptr;
 };
 
 }  // namespace muan::win32

@@ -13,6 +13,7 @@ void WaitWindow(const Args& args);
 void ShowWindowState(const Args& args);
 void ShowControl(const Args& args);
 void ShowControls(const Args& args);
+void ShowChildren(const Args& args);
 void ShowTickCount(const Args& args);
 void ShowProcess(const Args& args);
 

@@ -25,6 +25,7 @@ constexpr Command kCommands[] = {
     {L"window", 0, 0, "window", ShowWindowState},
     {L"control", 1, 1, "control NAME", ShowControl},
     {L"controls", 0, 0, "controls", ShowControls},
+    {L"children", 1, 1, "children NAME", ShowChildren},
     {L"click", 1, 1, "click NAME", Click},
     {L"hover", 1, 1, "hover NAME", Hover},
     {L"type", 2, 2, "type NAME TEXT", Type},

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <string>
+#include <vector>
 
 #include "commands.h"
 #include "driver_error.h"
@@ -153,6 +154,39 @@ void ShowControls(const Args&) {
     DescribeControl(control, [&prefix](const std::wstring& key, const std::wstring& value) {
       PrintLine(prefix + key + L"=" + value);
     });
+  }
+}
+
+namespace {
+
+BOOL CALLBACK CollectWindow(HWND window, LPARAM windows) {
+  reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
+  return TRUE;
+}
+
+// How many parents lie between `window` and `ancestor` (1 for a direct child).
+int DepthBelow(HWND window, HWND ancestor) {
+  int depth = 0;
+  for (HWND parent = window; parent != nullptr && parent != ancestor; parent = GetParent(parent)) {
+    ++depth;
+  }
+  return depth;
+}
+
+}  // namespace
+
+void ShowChildren(const Args& args) {
+  HWND main = RequireMainWindow();
+  HWND control = FindControl(main, ToUtf8(args.at(0)));
+  // Every descendant, parents before their children.
+  std::vector<HWND> windows;
+  EnumChildWindows(control, &CollectWindow, reinterpret_cast<LPARAM>(&windows));
+  for (HWND window : windows) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    PrintLine(L"depth=" + Number(DepthBelow(window, control)) + L" visible=" +
+              Flag(IsWindowVisible(window)) + L" rect=" + RectText(rect) + L" class=" +
+              Escape(ClassOf(window)));
   }
 }
 

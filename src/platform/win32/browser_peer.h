@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/panel_navigation.h"
+#include "platform/win32/child_peer.h"
+#include "platform/win32/com_ptr.h"
+#include "platform/win32/embedded_browser.h"
+#include "platform/win32/win32_services.h"
+
+namespace muan::win32 {
+
+// The browser panel: a window at WebBrowser1's place that hosts the system's WebBrowser control.
+// The control is created only once the window has shown and painted, so that it never delays the
+// window; navigations asked for before then wait for it (PanelNavigation). When the control
+// cannot be created the panel stays empty and the program goes on.
+class BrowserPeer final : public ChildPeer, public BrowserPanel {
+ public:
+  BrowserPeer(Control& control, HWND parent, const Backdrop& parentBackdrop);
+  ~BrowserPeer() override;
+
+  void Navigate(const std::string& address) override;
+
+  // Whether the control exists in the panel.
+  bool HasBrowser() const { return browser_ != nullptr; }
+
+  // The panel's window class; registered once for the program's run by its owner.
+  static WNDCLASSEXW WindowClass(HINSTANCE instance);
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  void CreateBrowser();
+  // Closes and releases the control, then OLE; nothing is navigated afterwards.
+  void CloseBrowser();
+
+  PanelNavigation navigation_;
+  bool creationScheduled_ = false;
+  // OLE outlives the control it serves.
+  std::optional<OleSession> ole_;
+  std::unique_ptr<EmbeddedBrowser> browser_;
+};
+
+}  // namespace muan::win32
