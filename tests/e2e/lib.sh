@@ -1,7 +1,7 @@
 # Helpers for end-to-end scenarios; each scenario starts with
 #   source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 # CTest runs a scenario inside the shared session (display, Wine prefix, wineserver) and passes
-# MUAN_E2E_SESSION, MUAN_EXE, MUAN_DRIVER, MUAN_E2E_ARTIFACTS and MUAN_SOURCE_DIR.
+# MUAN_E2E_SESSION, MUAN_EXE, MUAN_MHT, MUAN_DRIVER, MUAN_E2E_ARTIFACTS and MUAN_SOURCE_DIR.
 # See tests/e2e/README.md for the whole list of helpers.
 
 set -Eeuo pipefail
@@ -231,13 +231,15 @@ expect_no_file() { [[ ! -e $1 ]] || fail "$1 should not exist"; }
 
 # ---------------------------------------------------------------- program directory
 
-# make_program_dir: a fresh directory with muan.exe (and muan.mht when the project has one);
-# sets PROGRAM_DIR. Put further files with put_file, put_settings and put_data.
+# make_program_dir: a fresh directory with muan.exe and the help document muan.mht built beside
+# it ($MUAN_MHT); sets PROGRAM_DIR. Put further files with put_file, put_settings and put_data.
 make_program_dir() {
   PROGRAM_DIR=$(mktemp -d "$_E2E_WORK/program.XXXXXX")
   cp "$MUAN_EXE" "$PROGRAM_DIR/muan.exe"
-  local mht=${MUAN_SOURCE_DIR:-}/resources/muan.mht
-  if [[ -f $mht ]]; then cp "$mht" "$PROGRAM_DIR/muan.mht"; fi
+  if [[ -n ${MUAN_MHT:-} ]]; then
+    [[ -f $MUAN_MHT ]] || fail "the help document is not built: $MUAN_MHT"
+    cp "$MUAN_MHT" "$PROGRAM_DIR/muan.mht"
+  fi
 }
 
 # put_file NAME [BYTES]: writes BYTES (printf %b escapes), or standard input, into the program
