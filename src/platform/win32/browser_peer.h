@@ -23,9 +23,6 @@ class BrowserPeer final : public ChildPeer, public BrowserPanel {
 
   void Navigate(const std::string& address) override;
 
-  // Whether the control exists in the panel.
-  bool HasBrowser() const { return browser_ != nullptr; }
-
   // The panel's window class; registered once for the program's run by its owner.
   static WNDCLASSEXW WindowClass(HINSTANCE instance);
 

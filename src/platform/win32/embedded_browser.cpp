@@ -41,15 +41,15 @@ EmbeddedBrowser::~EmbeddedBrowser() {
   site_.reset();
 }
 
-bool EmbeddedBrowser::Navigate(const std::wstring& address) {
+void EmbeddedBrowser::Navigate(const std::wstring& address) {
   const UniqueBstr url(address);
-  if (url.get() == nullptr) return false;
+  if (url.get() == nullptr) return;
   VARIANT flags;
   VARIANT targetFrame;
   VARIANT postData;
   VARIANT headers;
   for (VARIANT* empty : {&flags, &targetFrame, &postData, &headers}) ::VariantInit(empty);
-  return SUCCEEDED(browser_->Navigate(url.get(), &flags, &targetFrame, &postData, &headers));
+  browser_->Navigate(url.get(), &flags, &targetFrame, &postData, &headers);
 }
 
 void EmbeddedBrowser::Place(const RECT& area) { inPlace_->SetObjectRects(&area, &area); }

@@ -24,8 +24,9 @@ class EmbeddedBrowser {
   EmbeddedBrowser& operator=(const EmbeddedBrowser&) = delete;
 
   // Sends the control to one address and returns without waiting for the page: no flags,
-  // target frame, post data or headers. False when the control refused the request.
-  bool Navigate(const std::wstring& address);
+  // target frame, post data or headers. What becomes of the request is the control's business:
+  // its own error page shows when the address cannot be reached.
+  void Navigate(const std::wstring& address);
   // Puts the control at `area`, in its parent's client coordinates.
   void Place(const RECT& area);
 
