@@ -54,7 +54,7 @@ expect_navigations "$help_document" "$maker_page"
 expect_window visible 0
 
 step "counters 29 to 31: nothing; 32: the help document again"
-driver mouse-move 514
+driver tray 514
 driver tick 3
 expect_navigations "$help_document" "$maker_page"
 driver tick 1

@@ -32,6 +32,6 @@ driver click Check2
 expect_control Check2 checked 1
 
 step "the tray's exit ends the program"
-driver mouse-move 517
+driver tray 517
 driver menu 2
 wait_muan_exit 10
