@@ -61,6 +61,7 @@ echo "the window's lavender: $shown pixels with the pictures, $missing without"
 ((shown > 10000)) || fail "the pictures of the window do not show ($shown lavender pixels)"
 ((missing < 100)) || fail "the page shows the window's lavender without its pictures"
 different=$(compare -metric AE "$page" "$bare" null: 2>&1 || true)
-different=${different%% *}
+# A large count comes in exponent form (1.0067e+06).
+different=$(printf '%.0f' "${different%% *}") || fail "compare printed no pixel count"
 echo "pixels that differ without the pictures: $different"
-((${different%.*} > 100000)) || fail "the pictures change little of the page: $different pixels"
+((different > 100000)) || fail "the pictures change little of the page: $different pixels"
