@@ -1,30 +1,8 @@
 #include "fake_services.h"
 
-#include <iconv.h>
-
-#include <cerrno>
+#include "platform/file_text/file_text.h"
 
 namespace muan::testing {
-
-namespace {
-
-std::optional<std::string> Convert(const char* to, const char* from, std::string_view input) {
-  iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
-  std::string in(input);
-  std::string out(in.size() * 4 + 16, '\0');
-  char* inPtr = in.data();
-  std::size_t inLeft = in.size();
-  char* outPtr = out.data();
-  std::size_t outLeft = out.size();
-  const std::size_t result = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
-  iconv_close(cd);
-  if (result == static_cast<std::size_t>(-1)) return std::nullopt;
-  out.resize(out.size() - outLeft);
-  return out;
-}
-
-}  // namespace
 
 FakeServices::FakeServices() : display(IdentityRamp()) {}
 
@@ -215,11 +193,11 @@ bool FakeServices::ReplaceFile(const std::string& path, const std::string& bytes
 }
 
 std::optional<std::string> FakeServices::ToFileText(std::string_view utf8) {
-  return Convert("GB18030", "UTF-8", utf8);
+  return muan::ToFileText(utf8, codePage936_);
 }
 
 std::optional<std::string> FakeServices::FromFileText(std::string_view bytes) {
-  return Convert("UTF-8", "GB18030", bytes);
+  return muan::FromFileText(bytes, codePage936_);
 }
 
 void FakeServices::InfoBox(const std::string& text, const std::string& title) {

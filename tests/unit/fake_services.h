@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "iconv_code_page_936.h"
 #include "platform/services.h"
 
 namespace muan::testing {
@@ -117,6 +118,9 @@ class FakeServices : public Services {
  private:
   // The other display behind a device context, or nothing for the primary's.
   FakeDisplay* OtherAt(Handle dc);
+
+  // The program's own file-text conversion, over iconv's code page 936.
+  IconvCodePage936 codePage936_;
 };
 
 // An identity ramp: entry i holds i * 257 on every channel.

@@ -73,18 +73,32 @@ TEST(SettingsRoundTrip, EveryCharacterAUserCanTypeComesBack) {
   }
 }
 
+// Files of the earlier program are in code page 936, where the euro sign is the one byte 0x80.
 TEST(SettingsRoundTrip, AFileOfTheEarlierProgramReadsBackAndSavesUnchanged) {
-  // Code page 936 bytes: 该休息了 and 看远处.
-  const std::string file =
-      "1,0,\"60\",-1,0,\"\xB8\xC3\xD0\xDD\xCF\xA2\xC1\xCB\r\n\xBF\xB4\xD4\xB6\xB4\xA6\",\"7\","
-      "\"5\",0\r\n";
-  FormFixture f;
-  f.services.now = {12, 15};
-  f.services.files[f.services.FileAt("se.txt")] = file;
-  f.Load();
-  EXPECT_EQ(f.form.Text2.Text(), "该休息了\r\n看远处");
-  f.form.Command4.Click();
-  EXPECT_EQ(f.services.files[f.services.FileAt("se.txt")], file);
+  struct Case {
+    std::string file;
+    const char* reminder;
+  };
+  const Case cases[] = {
+      // 该休息了 and 看远处
+      {"1,0,\"60\",-1,0,\"\xB8\xC3\xD0\xDD\xCF\xA2\xC1\xCB\r\n\xBF\xB4\xD4\xB6\xB4\xA6\",\"7\","
+       "\"5\",0\r\n",
+       "该休息了\r\n看远处"},
+      // 交房租€800
+      {"0,0,\"120\",0,-1,\"\xBD\xBB\xB7\xBF\xD7\xE2\x80\x38\x30\x30\",\"9\",\"30\",-1\r\n",
+       "交房租€800"},
+      {"0,1,\"30\",-1,0,\"\x80\x80 \x80\",\"\",\"\",-1\r\n", "€€ €"},
+  };
+  for (const Case& c : cases) {
+    FormFixture f;
+    f.services.now = {12, 15};
+    f.services.files[f.services.FileAt("se.txt")] = c.file;
+    f.Load();
+    EXPECT_EQ(f.form.Text2.Text(), c.reminder);
+    EXPECT_TRUE(f.services.Calls("InfoBox").empty()) << c.reminder;
+    f.form.Command4.Click();
+    EXPECT_EQ(f.services.files[f.services.FileAt("se.txt")], c.file) << c.reminder;
+  }
 }
 
 }  // namespace

@@ -6,8 +6,6 @@
 
 namespace muan::win32 {
 
-inline constexpr unsigned kGb18030CodePage = 54936;
-
 // Between UTF-16 and a Windows code page. Strict conversions fail on input that has no place on
 // the other side; Windows accepts that request only for UTF-8 and GB18030 when writing bytes,
 // and for most code pages when reading them.

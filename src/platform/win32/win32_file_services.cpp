@@ -1,5 +1,6 @@
+#include "platform/file_text/file_text.h"
 #include "platform/win32/files.h"
-#include "platform/win32/gb18030_text.h"
+#include "platform/win32/system_code_page_936.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_services.h"
 
@@ -20,15 +21,13 @@ bool Win32Services::ReplaceFile(const std::string& path, const std::string& byte
 }
 
 std::optional<std::string> Win32Services::ToFileText(std::string_view utf8) {
-  const std::optional<std::wstring> wide = WidenStrict(utf8);
-  if (!wide) return std::nullopt;
-  return ToGb18030(*wide);
+  SystemCodePage936 codePage;
+  return muan::ToFileText(utf8, codePage);
 }
 
 std::optional<std::string> Win32Services::FromFileText(std::string_view bytes) {
-  const std::optional<std::wstring> wide = FromGb18030(bytes);
-  if (!wide) return std::nullopt;
-  return NarrowStrict(*wide);
+  SystemCodePage936 codePage;
+  return muan::FromFileText(bytes, codePage);
 }
 
 }  // namespace muan::win32

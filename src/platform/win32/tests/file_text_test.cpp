@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "platform/win32/gb18030_text.h"
+#include <optional>
+#include <string>
+
+#include "platform/file_text/utf8.h"
+#include "platform/win32/system_code_page_936.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_services.h"
 
@@ -9,76 +13,71 @@ namespace {
 
 struct FileTextCase {
   const char* utf8;
-  const char* gb18030;
+  std::string bytes;
 };
 
-// Including a character outside the Basic Multilingual Plane, which GB18030 writes as four
-// bytes, and the euro sign, where GB18030 and code page 936 differ.
-constexpr FileTextCase kBothWays[] = {
+// Through the system's own code page 936: Chinese text, the euro sign as code page 936 has it,
+// GB18030's own pairs, four-byte characters inside and beyond the Basic Multilingual Plane.
+const FileTextCase kBothWays[] = {
     {"", ""},
     {"A\r\n120", "A\r\n120"},
     {"中文", "\xD6\xD0\xCE\xC4"},
     {"岫朗眸安", "\xE1\xB6\xC0\xCA\xED\xF8\xB0\xB2"},
-    {"\xF0\xA0\xAE\xB7", "\x95\x34\xB2\x35"},  // U+20BB7
-    {"提醒：喝水\xF0\xA0\xAE\xB7。",
-     "\xCC\xE1\xD0\xD1\xA3\xBA\xBA\xC8\xCB\xAE\x95\x34\xB2\x35\xA1\xA3"},
     {"€5",
-     "\xA2\xE3"
+     "\x80"
      "5"},
+    {"¥", "\x81\x30\x84\x36"},
+    {"ḿǹ⿰", "\xA8\xBC\xA8\xBF\xA9\x8A"},
+    {"\uE7C7", "\x81\x35\xF4\x37"},
+    {"\U00020BB7", "\x95\x34\xB2\x35"},
+    {"提醒：喝水\U00020BB7。", "\xCC\xE1\xD0\xD1\xA3\xBA\xBA\xC8\xCB\xAE\x95\x34\xB2\x35\xA1\xA3"},
 };
 
-TEST(FileText, ConvertsBothWaysThroughGb18030) {
+TEST(FileText, ConvertsBothWaysThroughTheSystemsCodePage936) {
   Win32Services services;
   for (const FileTextCase& c : kBothWays) {
     SCOPED_TRACE(c.utf8);
-    EXPECT_EQ(services.ToFileText(c.utf8), std::optional<std::string>(c.gb18030));
-    EXPECT_EQ(services.FromFileText(c.gb18030), std::optional<std::string>(c.utf8));
+    EXPECT_EQ(services.ToFileText(c.utf8), std::optional<std::string>(c.bytes));
+    EXPECT_EQ(services.FromFileText(c.bytes), std::optional<std::string>(c.utf8));
   }
+  EXPECT_EQ(services.FromFileText("\xA2\xE3"), std::optional<std::string>("€"));
 }
 
 TEST(FileText, RefusesWhatCannotBeConverted) {
   Win32Services services;
   EXPECT_EQ(services.FromFileText("\x81"), std::nullopt) << "a lead byte without its trail";
+  EXPECT_EQ(services.FromFileText("\x81\x20"), std::nullopt) << "a lead byte and a space";
   EXPECT_EQ(services.FromFileText("ab\x95\x34\xB2"), std::nullopt) << "a cut four-byte sequence";
+  EXPECT_EQ(services.FromFileText("\xFF"), std::nullopt);
   EXPECT_EQ(services.ToFileText("\xFF"), std::nullopt) << "not UTF-8";
   EXPECT_EQ(services.ToFileText("\xED\xA0\x80"), std::nullopt) << "an encoded surrogate";
 }
 
-// Where the system has no code page 54936 (as under Wine) the program makes the same bytes.
-TEST(FileText, WithoutCodePage54936TheSameBytesAreMade) {
-  for (const FileTextCase& c : kBothWays) {
-    SCOPED_TRACE(c.utf8);
-    EXPECT_EQ(ToGb18030Without54936(Widen(c.utf8)), std::optional<std::string>(c.gb18030));
-    EXPECT_EQ(FromGb18030Without54936(c.gb18030), std::optional<std::wstring>(Widen(c.utf8)));
+// Every pair that reads is written back as it was (GB18030's euro sign as code page 936's), and
+// every character of the system's table reads back as itself once written, the private-use
+// characters at GB18030's own pairs included.
+TEST(FileText, EveryPairOfTheSystemsTableRoundTrips) {
+  Win32Services services;
+  SystemCodePage936 codePage;
+  for (int lead = 0x81; lead <= 0xFE; ++lead) {
+    for (int trail = 0x40; trail <= 0xFE; ++trail) {
+      if (trail == 0x7F) continue;
+      const std::string bytes = {static_cast<char>(lead), static_cast<char>(trail)};
+      if (const std::optional<std::string> text = services.FromFileText(bytes)) {
+        const std::string expected = bytes == "\xA2\xE3" ? "\x80" : bytes;
+        ASSERT_EQ(services.ToFileText(*text), expected) << lead << " " << trail;
+      }
+      const CodePage936::Pair pair = {static_cast<unsigned char>(lead),
+                                      static_cast<unsigned char>(trail)};
+      if (const std::optional<char32_t> character = codePage.Decode(pair)) {
+        std::string text;
+        AppendUtf8(text, *character);
+        const std::optional<std::string> written = services.ToFileText(text);
+        ASSERT_TRUE(written.has_value()) << lead << " " << trail;
+        ASSERT_EQ(services.FromFileText(*written), text) << lead << " " << trail;
+      }
+    }
   }
-  EXPECT_EQ(FromGb18030Without54936("\x81"), std::nullopt);
-  EXPECT_EQ(FromGb18030Without54936("\x80"), std::nullopt);
-  EXPECT_EQ(FromGb18030Without54936("\x95\x34\xB2"), std::nullopt);
-  EXPECT_EQ(FromGb18030Without54936("\xE3\x32\x9A\x36"), std::nullopt) << "beyond U+10FFFF";
-  EXPECT_EQ(ToGb18030Without54936(std::wstring(1, static_cast<wchar_t>(0xDC00))), std::nullopt);
-}
-
-// Four-byte sequences of characters inside the Basic Multilingual Plane need code page 54936.
-TEST(FileText, FourByteCharactersOfTheBasicPlane) {
-  const std::wstring yen = L"\u00A5";
-  const std::string yenBytes = "\x81\x30\x84\x36";
-  EXPECT_EQ(ToGb18030Without54936(yen), std::nullopt);
-  EXPECT_EQ(FromGb18030Without54936(yenBytes), std::nullopt);
-  if (!::IsValidCodePage(54936)) GTEST_SKIP() << "the system has no code page 54936";
-  EXPECT_EQ(ToGb18030(yen), std::optional<std::string>(yenBytes));
-  EXPECT_EQ(FromGb18030(yenBytes), std::optional<std::wstring>(yen));
-}
-
-TEST(WideText, RoundTripsAndReplacesOrRefusesIllFormedInput) {
-  const std::string text = "岫朗眸安 beta4 \xF0\xA0\xAE\xB7";
-  EXPECT_EQ(Widen(text), L"岫朗眸安 beta4 \U00020BB7");
-  EXPECT_EQ(Narrow(Widen(text)), text);
-
-  const std::wstring loneSurrogate(1, static_cast<wchar_t>(0xD800));
-  EXPECT_EQ(Narrow(loneSurrogate), "\xEF\xBF\xBD");
-  EXPECT_EQ(NarrowStrict(loneSurrogate), std::nullopt);
-  EXPECT_EQ(WidenStrict("a\xFF"), std::nullopt);
-  EXPECT_EQ(WidenStrict("a"), std::optional<std::wstring>(L"a"));
 }
 
 }  // namespace
