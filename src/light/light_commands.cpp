@@ -83,6 +83,8 @@ void Form1::Restore() {
 // (ReplaceFile swaps in one step), so the availability still matches what is on disk; the new
 // baseline is kept all the same, since the display does carry it. "data" holds the primary's
 // ramp alone, as it always did; the other displays' go beside it, and only when there are any.
+// A directory, hidden or system file named "data" is not a backup (the commands treat it as
+// absent) and is not the program's to replace.
 void Form1::Protect() {
   std::optional<GammaRamp> captured;
   {
@@ -108,7 +110,14 @@ void Form1::Protect() {
     if (other.light.captured) others.emplace_back(other.display.identity, other.light.baseline);
   }
   UpdateLightControlState();
-  if (!services.ReplaceFile(ProgramFile(services, kBackupName), FormatRampBackup(SavedRamp))) {
+  const std::string path = ProgramFile(services, kBackupName);
+  if (services.Exists(path) && !services.IsOrdinaryFile(path)) {
+    services.InfoBox(
+        "程序目录中的 data 是文件夹、隐藏文件或系统文件，备份未保存\n请将它移走或改名后再试",
+        "数据保护中");
+    return;
+  }
+  if (!services.ReplaceFile(path, FormatRampBackup(SavedRamp))) {
     services.InfoBox("无法写入备份文件 data，备份未保存\n请确认程序所在的文件夹可以写入",
                      "数据保护中");
     return;

@@ -90,6 +90,9 @@ class Services {
   virtual std::string ProgramDirectory() = 0;
   // True for an ordinary file: not a directory, not hidden, not a system file.
   virtual bool IsOrdinaryFile(const std::string& path) = 0;
+  // True when anything of that name is there, a file of any kind or a directory, and when the
+  // system cannot tell: something that cannot be read is not taken for nothing.
+  virtual bool Exists(const std::string& path) = 0;
   // The whole file, or nothing when it is missing or cannot be read.
   virtual std::optional<std::string> ReadFile(const std::string& path) = 0;
   // Writes a new file beside the old one and puts it in the old one's place in one step; on any

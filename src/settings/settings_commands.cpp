@@ -18,13 +18,13 @@ constexpr const char* kUnreadable =
 
 // Start-up: applies se.txt to the controls in the file's order, all or nothing. A missing file
 // (the first run) or one that does not read leaves the design-time values in place, and the file
-// stays untouched until the user saves.
+// stays untouched until the user saves. Only a file that is not there at all is the first run:
+// one that cannot be opened (a directory of that name, a file another program holds locked) is
+// reported as unreadable.
 SettingsOutcome Form1::LoadSettings() {
   const std::string path = ProgramFile(services, kSettingsFile);
   const std::optional<std::string> bytes = services.ReadFile(path);
-  if (!bytes) {
-    return services.IsOrdinaryFile(path) ? SettingsOutcome::Malformed : SettingsOutcome::Missing;
-  }
+  if (!bytes) return services.Exists(path) ? SettingsOutcome::Malformed : SettingsOutcome::Missing;
   const std::optional<std::string> text = services.FromFileText(*bytes);
   if (!text) return SettingsOutcome::Malformed;
   const std::optional<SettingsRecord> record = ParseSettingsLine(*text);

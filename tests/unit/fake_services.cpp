@@ -178,6 +178,11 @@ bool FakeServices::IsOrdinaryFile(const std::string& path) {
   return files.count(path) != 0 && notOrdinary.count(path) == 0;
 }
 
+bool FakeServices::Exists(const std::string& path) {
+  log.push_back("Exists(" + path + ")");
+  return files.count(path) != 0;
+}
+
 std::optional<std::string> FakeServices::ReadFile(const std::string& path) {
   log.push_back("ReadFile(" + path + ")");
   auto found = files.find(path);

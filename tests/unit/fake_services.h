@@ -65,7 +65,9 @@ class FakeServices : public Services {
 
   std::string programDirectory = "C:\\muan";
   std::map<std::string, std::string> files;
-  std::set<std::string> notOrdinary;  // directories, hidden and system files of that name
+  // Directories, hidden and system files of that name, and files another program holds locked:
+  // they exist, but cannot be read or replaced.
+  std::set<std::string> notOrdinary;
   bool readOnlyDirectory = false;
 
   int popupChoice = -1;
@@ -103,6 +105,7 @@ class FakeServices : public Services {
   void RunHidden(const std::string& commandLine) override;
   std::string ProgramDirectory() override;
   bool IsOrdinaryFile(const std::string& path) override;
+  bool Exists(const std::string& path) override;
   std::optional<std::string> ReadFile(const std::string& path) override;
   bool ReplaceFile(const std::string& path, const std::string& bytes) override;
   std::optional<std::string> ToFileText(std::string_view utf8) override;

@@ -155,8 +155,8 @@ TEST_F(LightCommands, FirstProtectSettlesTheStateBeforeWritingAndAsksForARestart
   EXPECT_EQ(s.log, (Log{"GetDesktopWindow()", "GetDC(desktop)", "GetDeviceGammaRamp(dc:desktop)",
                         "ReleaseDC(desktop, dc:desktop)", "IsOrdinaryFile(" + dataPath + ")",
                         "Slider1.Enabled=0", "Command1.Enabled=0", "Command3.Enabled=0",
-                        "Command5.Enabled=1", "ReplaceFile(" + dataPath + ")",
-                        "InfoBox(请退出重启 | 数据保护中)"}));
+                        "Command5.Enabled=1", "Exists(" + dataPath + ")",
+                        "ReplaceFile(" + dataPath + ")", "InfoBox(请退出重启 | 数据保护中)"}));
   EXPECT_EQ(form.SavedRamp, Offset(-20));
   EXPECT_EQ(s.files[dataPath], FormatRampBackup(Offset(-20)));
 
@@ -190,6 +190,20 @@ TEST_F(LightCommands, ProtectThatCannotWriteSaysSoAndLeavesTheOldFile) {
   EXPECT_EQ(other.services.files[dataPath], "old");
   EXPECT_FALSE(other.form.Command5.Enabled());
   EXPECT_TRUE(other.form.Command3.Enabled());
+}
+
+// A directory, hidden or system file named data counts as no backup, and Protect leaves it be.
+TEST_F(LightCommands, ProtectLeavesWhatIsNotAnOrdinaryFileAlone) {
+  s.files[dataPath] = "the user's own";
+  s.notOrdinary.insert(dataPath);
+  Start(false);
+  s.display = Offset(-20);
+  form.Command5.Click();
+  EXPECT_EQ(s.Calls("InfoBox"), (Log{"InfoBox(程序目录中的 data 是文件夹、隐藏文件或系统文件，"
+                                     "备份未保存\n请将它移走或改名后再试 | 数据保护中)"}));
+  EXPECT_TRUE(s.Calls("ReplaceFile").empty());
+  EXPECT_EQ(s.files[dataPath], "the user's own");
+  EXPECT_EQ(Availability(), (std::vector<bool>{false, false, false, true, true}));
 }
 
 TEST_F(LightCommands, ProtectThatCannotReadTheDisplayChangesNothing) {

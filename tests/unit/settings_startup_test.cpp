@@ -101,7 +101,8 @@ TEST(StartUpSettings, WithoutAUsableFileStartsFromTheDesignAndTouchesNothing) {
     const char* what;
     std::optional<std::string> file;
     bool told;
-    bool raw = false;  // bytes as they stand, not text to encode
+    bool raw = false;     // bytes as they stand, not text to encode
+    bool locked = false;  // there, but cannot be opened: a directory, a file held locked
   };
   const Case cases[] = {
       {"missing (first run)", std::nullopt, false},
@@ -111,9 +112,11 @@ TEST(StartUpSettings, WithoutAUsableFileStartsFromTheDesignAndTouchesNothing) {
       {"ten items", "1,1,\"45\",-1,0,\"x\",\"7\",\"5\",0,9\r\n", true},
       {"not a number", "1,1,\"45\",yes,0,\"x\",\"7\",\"5\",0\r\n", true},
       {"not GB18030", "1,1,\"\x81\x20\",-1,0,\"x\",\"7\",\"5\",0\r\n", true, true},
+      {"a directory or a locked file", "0,1,\"60\",0,-1,\"\",\"\",\"\",-1\r\n", true, false, true},
   };
   for (const Case& c : cases) {
     StartFixture f(c.file, !c.raw);
+    if (c.locked) f.services.notOrdinary.insert(f.Path());
     const std::map<std::string, std::string> before = f.services.files;
     f.Load();
     ExpectDesignTimeValues(f.form, c.what);

@@ -104,6 +104,12 @@ bool IsOrdinaryFile(const std::wstring& path) {
   return (attributes & kNotOrdinary) == 0;
 }
 
+bool Exists(const std::wstring& path) {
+  if (::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) return true;
+  const DWORD error = ::GetLastError();
+  return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
+}
+
 std::optional<std::string> ReadWholeFile(const std::wstring& path) {
   const UniqueHandle file =
       FromCreateFile(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,

@@ -14,6 +14,8 @@ std::wstring DirectoryOf(std::wstring_view path);
 
 // Exists and is neither a directory nor a hidden or system file.
 bool IsOrdinaryFile(const std::wstring& path);
+// Anything of that name is there, or the system cannot tell: only "not found" answers false.
+bool Exists(const std::wstring& path);
 // The whole file, or nothing when it is missing or cannot be read.
 std::optional<std::string> ReadWholeFile(const std::wstring& path);
 // Writes `bytes` to a new file beside `path` and moves it into its place in one step. On any

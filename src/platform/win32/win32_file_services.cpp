@@ -12,6 +12,8 @@ bool Win32Services::IsOrdinaryFile(const std::string& path) {
   return win32::IsOrdinaryFile(Widen(path));
 }
 
+bool Win32Services::Exists(const std::string& path) { return win32::Exists(Widen(path)); }
+
 std::optional<std::string> Win32Services::ReadFile(const std::string& path) {
   return ReadWholeFile(Widen(path));
 }

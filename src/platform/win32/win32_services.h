@@ -45,6 +45,7 @@ class Win32Services : public Services {
 
   std::string ProgramDirectory() override;
   bool IsOrdinaryFile(const std::string& path) override;
+  bool Exists(const std::string& path) override;
   std::optional<std::string> ReadFile(const std::string& path) override;
   bool ReplaceFile(const std::string& path, const std::string& bytes) override;
 
