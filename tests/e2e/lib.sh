@@ -31,6 +31,7 @@ mkdir -p "$MUAN_E2E_ARTIFACTS"
 PROGRAM_DIR=""
 MUAN_PID=""
 _E2E_READONLY=""
+_E2E_HOLDERS=()
 _E2E_WORK=$(mktemp -d "$MUAN_E2E_TMP/$SCENARIO.XXXXXX")
 _E2E_FAILED=0
 
@@ -275,6 +276,11 @@ ramp_data() {
   esac
 }
 
+# noise_bytes N: N bytes of noise, the same every time.
+noise_bytes() {
+  LC_ALL=C awk -v n="$1" 'BEGIN { srand(7); for (i = 0; i < n; i++) printf "%c", int(rand() * 256) }'
+}
+
 # put_data identity|constant N: a ramp backup file `data` in the program directory.
 put_data() { ramp_data "$@" | put_file data; }
 
@@ -304,6 +310,42 @@ program_dir_writable() {
   _E2E_READONLY=""
 }
 
+# windows_path PATH: the same place as Wine's programs name it (drive Z: is the root).
+windows_path() { printf 'Z:%s\n' "${1//\//\\}"; }
+
+# hold_file NAME: another Wine process opens the program directory's NAME (a file or a
+# directory) and lets no one else open it until release_files or the scenario's end. Root reads
+# everything on Linux; on Windows no one reads a file held like this.
+hold_file() {
+  [[ -e $PROGRAM_DIR/$1 ]] || fail "no $1 to hold"
+  local out
+  out=$(mktemp "$_E2E_WORK/hold.XXXXXX")
+  _e2e_wine_command
+  "${_E2E_WINE[@]}" "$MUAN_DRIVER" hold "$(windows_path "$PROGRAM_DIR/$1")" 600 >"$out" 2>&1 &
+  _E2E_HOLDERS+=($!)
+  local deadline=$((SECONDS + 20))
+  until grep -q '^held' "$out"; do
+    kill -0 "${_E2E_HOLDERS[-1]}" 2>/dev/null || fail "cannot hold $1: $(cat "$out")"
+    ((SECONDS < deadline)) || fail "holding $1 took too long"
+    sleep 0.05
+  done
+}
+
+release_files() {
+  local pid
+  for pid in "${_E2E_HOLDERS[@]}"; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  _E2E_HOLDERS=()
+}
+
+# hide_file NAME: gives the program directory's NAME the hidden attribute, as Explorer would.
+hide_file() {
+  driver hide "$(windows_path "$PROGRAM_DIR/$1")" >/dev/null
+  expect_contains "$(driver attributes "$(windows_path "$PROGRAM_DIR/$1")")" hidden "$1"
+}
+
 # ---------------------------------------------------------------- the program
 
 # start_muan: starts muan.exe from PROGRAM_DIR in the background and waits until its window is
@@ -325,6 +367,75 @@ start_muan() {
     fi
     fail "the window did not appear within 30 s"
   fi
+}
+
+# control_centre NAME: the screen point "X Y" at the middle of a control.
+control_centre() {
+  local rect l t r b
+  rect=$(control_field "$1" rect) || exit 1
+  IFS=, read -r l t r b <<<"$rect"
+  echo "$(((l + r) / 2)) $(((t + b) / 2))"
+}
+
+# kill_muan_after_click X Y MILLISECONDS: a real pointer click at the screen point, and that
+# long after it was sent the program's process is killed outright (SIGKILL: no clean-up of any
+# kind, as a power cut or the task manager would end it). The display keeps what it had.
+kill_muan_after_click() {
+  [[ -n $MUAN_PID ]] || fail "the program is not running"
+  xdotool mousemove "$1" "$2"
+  xdotool click 1 &
+  local clicker=$!
+  sleep "$(printf '%d.%03d' $(($3 / 1000)) $(($3 % 1000)))"
+  kill -KILL "$MUAN_PID" 2>/dev/null || true
+  wait "$MUAN_PID" 2>/dev/null || true
+  wait "$clicker" 2>/dev/null || true
+  MUAN_PID=""
+}
+
+# killed_write_outcome FILE OLD NEW: after a kill during a command that replaces FILE, prints
+# "before" (FILE is still OLD: the file itself, or "" for none), "during" (the same, with the
+# command's half-written temporary file FILE.*.tmp beside it) or "after" (FILE is NEW); fails
+# when FILE is anything else: a mix, a cut, an empty file.
+killed_write_outcome() {
+  local file=$1 old=$2 new=$3
+  if [[ -f $file ]] && cmp -s "$file" "$new"; then
+    echo after
+  elif { [[ -z $old && ! -e $file ]]; } || { [[ -n $old && -f $file ]] && cmp -s "$file" "$old"; }; then
+    if compgen -G "$file.*.tmp" >/dev/null; then echo during; else echo before; fi
+  else
+    echo "$(basename "$file") after the kill: $(wc -c <"$file" 2>/dev/null) bytes" >&2
+    fail "$(basename "$file") is neither the old file nor the new one"
+  fi
+}
+
+# Kill delays that close in on the moment the program writes: until one kill came too early
+# (nothing written yet) and one too late (the new file in place), delays spread over 0..SPREAD
+# ms; after that they are drawn from the span between the latest early kill and the earliest
+# late one, 5 ms wider on each side. They come from $RANDOM: seed it to replay a run.
+_E2E_KILL_EARLY=""
+_E2E_KILL_LATE=""
+
+# next_kill_delay SPREAD: prints the next delay in ms.
+next_kill_delay() {
+  if [[ -z $_E2E_KILL_EARLY || -z $_E2E_KILL_LATE ]]; then
+    echo $((RANDOM % $1))
+    return
+  fi
+  local low=$_E2E_KILL_EARLY high=$_E2E_KILL_LATE
+  if ((low > high)); then
+    low=$_E2E_KILL_LATE high=$_E2E_KILL_EARLY
+  fi
+  low=$((low > 5 ? low - 5 : 0))
+  high=$((high + 5))
+  echo $((low + RANDOM % (high - low + 1)))
+}
+
+# note_kill DELAY OUTCOME: tells next_kill_delay how a kill came out.
+note_kill() {
+  case $2 in
+    before) if [[ -z $_E2E_KILL_EARLY ]] || (($1 > _E2E_KILL_EARLY)); then _E2E_KILL_EARLY=$1; fi ;;
+    after) if [[ -z $_E2E_KILL_LATE ]] || (($1 < _E2E_KILL_LATE)); then _E2E_KILL_LATE=$1; fi ;;
+  esac
 }
 
 # muan_running: true while the program's process lives.
@@ -485,6 +596,7 @@ _e2e_finish() {
     echo "FAILED: screen and program files kept in $keep" >&2
   fi
   stop_muan
+  release_files
   [[ -n $_E2E_READONLY ]] && program_dir_writable
   rm -rf --one-file-system "$_E2E_WORK"
   exit "$status"

@@ -44,4 +44,9 @@ void RemoveTrayIcon(const Args& args);
 void ShowTrayIcon(const Args& args);
 void ShowMenuOpen(const Args& args);
 
+// Files, as another program sees them.
+void Hold(const Args& args);
+void Hide(const Args& args);
+void ShowAttributes(const Args& args);
+
 }  // namespace muan_driver

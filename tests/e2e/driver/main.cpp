@@ -51,6 +51,9 @@ constexpr Command kCommands[] = {
     {L"tray-remove", 0, 0, "tray-remove", RemoveTrayIcon},
     {L"tray-icon", 0, 0, "tray-icon", ShowTrayIcon},
     {L"menu-open", 0, 0, "menu-open", ShowMenuOpen},
+    {L"hold", 1, 2, "hold PATH [seconds]", Hold},
+    {L"hide", 1, 1, "hide PATH", Hide},
+    {L"attributes", 1, 1, "attributes PATH", ShowAttributes},
 };
 
 void PrintUsage() {
