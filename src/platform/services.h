@@ -99,8 +99,8 @@ class Services {
   // failure the old file stays as it was and the result is false.
   virtual bool ReplaceFile(const std::string& path, const std::string& bytes) = 0;
 
-  // Text in the files' code page, GB18030 (a superset of code page 936). Nothing when the input
-  // cannot be converted.
+  // Text in the files' code page: GB18030 over the system's code page 936, the euro sign as code
+  // page 936 has it (platform/file_text/file_text.h). Nothing when the input cannot be converted.
   virtual std::optional<std::string> ToFileText(std::string_view utf8) = 0;
   virtual std::optional<std::string> FromFileText(std::string_view bytes) = 0;
 
