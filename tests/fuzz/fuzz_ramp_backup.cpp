@@ -36,6 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case BackupProblem::ExtraContent:
       Require(reading.line > muan::kBackupLines, "extra content starts after the ramp's lines");
       break;
+    case BackupProblem::NotADisplay:
+      Require(false, "data, the primary display's backup, names no display");
+      break;
   }
   return 0;
 }

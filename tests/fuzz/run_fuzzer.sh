@@ -21,7 +21,7 @@ case $mode in
     rm -rf "$work"
     mkdir -p "$work/corpus"
     # New inputs go to the first directory, the work copy, never into the repository.
-    exec "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=8192 \
+    exec "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
       -print_final_stats=1 -artifact_prefix="$work/" "$work/corpus" "${inputs[@]}"
     ;;
   *)
