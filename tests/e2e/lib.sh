@@ -369,13 +369,34 @@ start_muan() {
   fi
 }
 
-# control_centre NAME: the screen point "X Y" at the middle of a control.
-control_centre() {
-  local rect l t r b
-  rect=$(control_field "$1" rect) || exit 1
-  IFS=, read -r l t r b <<<"$rect"
-  echo "$(((l + r) / 2)) $(((t + b) / 2))"
+# muan_running: true while the program's process lives.
+muan_running() { [[ -n $MUAN_PID ]] && kill -0 "$MUAN_PID" 2>/dev/null; }
+
+# wait_muan_exit [SECONDS]: waits for the program to end by itself (the tray menu's exit).
+wait_muan_exit() {
+  local deadline=$((SECONDS + ${1:-10}))
+  while muan_running; do
+    ((SECONDS < deadline)) || fail "the program did not end within ${1:-10} s"
+    sleep 0.1
+  done
+  wait "$MUAN_PID" 2>/dev/null || true
+  MUAN_PID=""
 }
+
+# stop_muan: ends the program and puts back what it changes system-wide: the display's gamma
+# ramp (identity) and the window background colour (white).
+stop_muan() {
+  if [[ -n $MUAN_PID ]]; then
+    _e2e_run_driver 30 terminate >/dev/null 2>&1 || true
+    if muan_running; then kill -KILL "$MUAN_PID" 2>/dev/null || true; fi
+    wait "$MUAN_PID" 2>/dev/null || true
+    MUAN_PID=""
+  fi
+  _e2e_run_driver 30 gamma-identity >/dev/null 2>&1 || true
+  _e2e_run_driver 30 set-syscolor 5 16777215 >/dev/null 2>&1 || true
+}
+
+# ---------------------------------------------------------------- killing the program
 
 # kill_muan_after_click X Y MILLISECONDS: a real pointer click at the screen point, and that
 # long after it was sent the program's process is killed outright (SIGKILL: no clean-up of any
@@ -438,33 +459,6 @@ note_kill() {
   esac
 }
 
-# muan_running: true while the program's process lives.
-muan_running() { [[ -n $MUAN_PID ]] && kill -0 "$MUAN_PID" 2>/dev/null; }
-
-# wait_muan_exit [SECONDS]: waits for the program to end by itself (the tray menu's exit).
-wait_muan_exit() {
-  local deadline=$((SECONDS + ${1:-10}))
-  while muan_running; do
-    ((SECONDS < deadline)) || fail "the program did not end within ${1:-10} s"
-    sleep 0.1
-  done
-  wait "$MUAN_PID" 2>/dev/null || true
-  MUAN_PID=""
-}
-
-# stop_muan: ends the program and puts back what it changes system-wide: the display's gamma
-# ramp (identity) and the window background colour (white).
-stop_muan() {
-  if [[ -n $MUAN_PID ]]; then
-    _e2e_run_driver 30 terminate >/dev/null 2>&1 || true
-    if muan_running; then kill -KILL "$MUAN_PID" 2>/dev/null || true; fi
-    wait "$MUAN_PID" 2>/dev/null || true
-    MUAN_PID=""
-  fi
-  _e2e_run_driver 30 gamma-identity >/dev/null 2>&1 || true
-  _e2e_run_driver 30 set-syscolor 5 16777215 >/dev/null 2>&1 || true
-}
-
 # ---------------------------------------------------------------- real pointer and keys
 
 # click_at X Y: a real click of the pointer's left button at (X, Y) of the window's client area,
@@ -476,12 +470,19 @@ click_at() {
   sleep 0.2
 }
 
-# click_control NAME: a real click at the centre of the control as it stands on the screen.
-click_control() {
+# control_centre NAME: the screen point "X Y" at the middle of a control.
+control_centre() {
   local rect l t r b
   rect=$(control_field "$1" rect) || exit 1
   IFS=, read -r l t r b <<<"$rect"
-  xdotool mousemove --sync "$(((l + r) / 2))" "$(((t + b) / 2))" click 1
+  echo "$(((l + r) / 2)) $(((t + b) / 2))"
+}
+
+# click_control NAME: a real click at the centre of the control as it stands on the screen.
+click_control() {
+  local centre
+  centre=$(control_centre "$1") || exit 1
+  xdotool mousemove --sync ${centre% *} ${centre#* } click 1
   sleep 0.2
 }
 
