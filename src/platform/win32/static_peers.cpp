@@ -55,16 +55,18 @@ ImagePeer::ImagePeer(Image& image, HWND parent, const Backdrop& backdrop, Bitmap
   CreateWindowFor(parent, WC_STATICW, L"",
                   SS_BITMAP | SS_NOTIFY | (image.Border() ? WS_BORDER : 0));
   ::SetWindowSubclass(window_, &ImagePeer::Subclass, 0, reinterpret_cast<DWORD_PTR>(this));
-  ShowValue(image.Picture());
 }
 
 ImagePeer::~ImagePeer() {
   if (::IsWindow(window_)) ::RemoveWindowSubclass(window_, &ImagePeer::Subclass, 0);
 }
 
-// The same picture again (a stream of pointer moves over a lit tab) changes nothing on screen.
 void ImagePeer::ShowValue(int picture) {
-  const HBITMAP bitmap = bitmaps_.Get(picture);
+  if (dpi_ != 0) Show(bitmaps_.Get(picture, dpi_));
+}
+
+// The same picture again (a stream of pointer moves over a lit tab) changes nothing on screen.
+void ImagePeer::Show(HBITMAP bitmap) {
   if (bitmap == shown_) return;
   shown_ = bitmap;
   ::SendMessageW(window_, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap));
@@ -77,11 +79,14 @@ void ImagePeer::OnCommand(UINT code) {
 
 HBRUSH ImagePeer::OnColour(HDC /*dc*/) { return backdrop_.Brush(); }
 
+// The place follows the dpi, and so does the picture: the one made for the new dpi.
 void ImagePeer::Layout(UINT dpi, HFONT font) {
   const Place& place = control_.Placement();
   ::SetWindowPos(window_, nullptr, TwipsToPixels(place.left, dpi), TwipsToPixels(place.top, dpi), 0,
                  0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   font_ = font;
+  dpi_ = dpi;
+  Show(bitmaps_.Get(image_.Picture(), dpi));
 }
 
 // Natural size: the bitmap's pixels, plus the border when the image has one.
