@@ -4,8 +4,8 @@
 //       packs a picture (src/shell/picture_codec.h); INPUT is a binary PPM (P6, 8 bits a
 //       sample), as ImageMagick writes it
 //   picture_tool icon OUTPUT.ico IMAGE...
-//       an icon file of the images, each a BMP file (its bitmap goes in with an empty mask: the
-//       icon is opaque) or a PNG file (stored as it is; Windows wants 32-bit RGBA PNGs of at most
+//       an icon file of the images, each a 24-bit BMP file (stored as a 32-bit opaque bitmap with
+//       an empty mask) or a PNG file (stored as it is; Windows wants 32-bit RGBA PNGs of at most
 //       256 pixels a side)
 #include <algorithm>
 #include <cstdint>
@@ -117,25 +117,43 @@ struct IconImage {
   Bytes data;
 };
 
-// An icon image from a BMP file: its bitmap with the height doubled (colour rows, then the mask
-// rows) and a mask of zeros, which leaves every pixel opaque.
+// An icon image from a 24-bit BMP file: its pixels as 32-bit ones, fully opaque, with the
+// height doubled (colour rows, then mask rows) and a mask of zeros. True colour with alpha is the
+// form every part of the system draws alike; Wine's notification area, for one, mangles icons of
+// fewer bits.
 std::optional<IconImage> FromBmp(const Bytes& file) {
   constexpr std::size_t kFileHeader = 14;
-  if (file.size() < kFileHeader + 40 || file[0] != 'B' || file[1] != 'M') return std::nullopt;
-  Bytes dib(file.begin() + kFileHeader, file.end());
-  const auto width = static_cast<std::int32_t>(Read32(dib, 4));
-  const auto height = static_cast<std::int32_t>(Read32(dib, 8));
-  const int bits = dib[14] | (dib[15] << 8);
-  if (width != height || width < 1 || width > 255 || Read32(dib, 16) != 0) return std::nullopt;
-  const std::uint32_t pixelsAt = Read32(file, 10) - kFileHeader;
-  const std::size_t stride =
-      (static_cast<std::size_t>(width) * static_cast<std::size_t>(bits) + 31) / 32 * 4;
-  dib.resize(pixelsAt + stride * static_cast<std::size_t>(height));
+  constexpr std::size_t kInfoHeader = 40;
+  if (file.size() < kFileHeader + kInfoHeader || file[0] != 'B' || file[1] != 'M') {
+    return std::nullopt;
+  }
+  const auto width = static_cast<std::int32_t>(Read32(file, kFileHeader + 4));
+  const auto height = static_cast<std::int32_t>(Read32(file, kFileHeader + 8));
+  const int bits = file[kFileHeader + 14] | (file[kFileHeader + 15] << 8);
+  const std::size_t pixelsAt = Read32(file, 10);
+  const auto side = static_cast<std::size_t>(width);
+  const std::size_t stride = (side * 3 + 3) / 4 * 4;
+  if (width != height || width < 1 || width > 255 || bits != 24 ||
+      Read32(file, kFileHeader + 16) != 0 || pixelsAt > file.size() ||
+      (file.size() - pixelsAt) / stride < side) {
+    return std::nullopt;
+  }
+  Bytes dib(file.begin() + kFileHeader, file.begin() + kFileHeader + kInfoHeader);
   Set32(dib, 8, static_cast<std::uint32_t>(2 * height));
-  Set32(dib, 20, 0);  // the image size, which the mask changes; 0 is allowed for BI_RGB
-  const std::size_t maskStride = (static_cast<std::size_t>(width) + 31) / 32 * 4;
-  dib.resize(dib.size() + maskStride * static_cast<std::size_t>(height), 0);
-  return IconImage{width, bits, std::move(dib)};
+  dib[14] = 32;
+  Set32(dib, 20, 0);  // the image size: 0 is allowed for uncompressed bitmaps
+  Set32(dib, 32, 0);  // no palette
+  Set32(dib, 36, 0);
+  for (std::size_t row = 0; row < side; ++row) {  // from the bottom, as in the file
+    const std::uint8_t* blueGreenRed = file.data() + pixelsAt + row * stride;
+    for (std::size_t x = 0; x < side; ++x, blueGreenRed += 3) {
+      dib.insert(dib.end(), blueGreenRed, blueGreenRed + 3);
+      dib.push_back(0xFF);
+    }
+  }
+  const std::size_t maskStride = (side + 31) / 32 * 4;
+  dib.resize(dib.size() + maskStride * side, 0);
+  return IconImage{width, 32, std::move(dib)};
 }
 
 std::optional<IconImage> FromPng(const Bytes& file) {
@@ -158,7 +176,7 @@ int Icon(const char* output, int count, char** inputs) {
     if (file) image = file->size() > 2 && (*file)[0] == 'B' ? FromBmp(*file) : FromPng(*file);
     if (!image) {
       std::cerr << "picture_tool: " << inputs[i]
-                << " is neither a square uncompressed BMP nor a square 32-bit RGBA PNG\n";
+                << " is neither a square 24-bit BMP nor a square 32-bit RGBA PNG\n";
       return 1;
     }
     images.push_back(std::move(*image));

@@ -128,6 +128,7 @@ TEST(Drawings, TheIconHasEverySizeTheSystemAsksForAndTheLargestAsPng) {
       ASSERT_GE(image.size(), 40u);
       EXPECT_EQ(Read32(image, 4), static_cast<std::uint32_t>(side));
       EXPECT_EQ(Read32(image, 8), static_cast<std::uint32_t>(2 * side)) << "colour and mask rows";
+      EXPECT_EQ(image[14], 32) << "true colour with alpha, drawn alike everywhere";
     }
   }
   EXPECT_EQ(sides, (std::set<int>{16, 20, 24, 32, 40, 48, 64, 256}));
