@@ -7,10 +7,14 @@
 
 namespace muan::win32 {
 
+// A label that fits its text is as tall as the font's line, which can be taller than its place:
+// Label8's line runs into Label9 just below it. A label leaves out what the controls above it
+// cover, and those made before it lie above it (the layout lists labels from the top): so the
+// lower one gives up the empty room above its letters, not the upper one the bottom of its own.
 LabelPeer::LabelPeer(Label& label, HWND parent, const Backdrop& backdrop)
     : ChildPeer(label, backdrop), label_(label) {
   CreateWindowFor(parent, WC_STATICW, Widen(label.Caption()),
-                  SS_NOTIFY | (label.AutoSize() ? SS_LEFTNOWORDWRAP : SS_LEFT));
+                  SS_NOTIFY | WS_CLIPSIBLINGS | (label.AutoSize() ? SS_LEFTNOWORDWRAP : SS_LEFT));
 }
 
 void LabelPeer::ShowText(const std::string& text) {
@@ -36,7 +40,22 @@ HBRUSH LabelPeer::OnColour(HDC dc) {
 
 void LabelPeer::Layout(UINT dpi, HFONT font) {
   ChildPeer::Layout(dpi, font);
-  if (label_.AutoSize()) FitToText();
+  if (label_.AutoSize()) {
+    FitToText();
+    return;
+  }
+  // Never shorter than a line of the font, which can be taller than the place allows for
+  // (Label2's colon would lose its lower dot): it reaches further down instead.
+  const WindowDC dc(window_);
+  const Selected selected(dc.get(), font_);
+  TEXTMETRICW metrics{};
+  ::GetTextMetricsW(dc.get(), &metrics);
+  RECT box;
+  ::GetClientRect(window_, &box);
+  if (box.bottom < metrics.tmHeight) {
+    ::SetWindowPos(window_, nullptr, 0, 0, box.right, metrics.tmHeight,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
 }
 
 void LabelPeer::FitToText() {

@@ -321,6 +321,69 @@ TEST_F(WindowAtDpi, PlacesFontsPicturesAndIconsFollowTheDpi) {
   }
 }
 
+// The font's lines are taller than some places allow for: no label loses part of its line, to
+// its own box or to the label below it.
+TEST_F(WindowAtDpi, LabelsShowTheirWholeLine) {
+  ::ShowWindow(window.Window(), SW_SHOWNOACTIVATE);
+  form.Image3.onClick();  // the Help page, where Label9 lies just below Label8
+  for (UINT dpi : {96u, 192u}) {
+    SCOPED_TRACE(dpi);
+    MoveToDpi(dpi, RECT{0, 0, 1100, 900});
+    ::UpdateWindow(window.Window());
+
+    const HWND colon = Of("Label2");
+    const WindowDC colonDc(colon);
+    const Selected font(colonDc.get(),
+                        reinterpret_cast<HFONT>(::SendMessageW(colon, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    ::GetTextMetricsW(colonDc.get(), &metrics);
+    EXPECT_GE(ClientSize(colon).cy, metrics.tmHeight) << "Label2, which does not size itself";
+    EXPECT_EQ(PlaceInParent(colon).top, dpi == 96 ? 19 : 38) << "it grows downwards";
+
+    // "Copyright" has letters below the line; Label9's box begins above the bottom of Label8's.
+    const HWND upperLabel = Of("Label8");
+    const RECT upper = PlaceInParent(upperLabel);
+    const RECT lower = PlaceInParent(Of("Label9"));
+    ASSERT_LT(lower.top, upper.bottom) << "the two boxes overlap at this dpi";
+    const int width = upper.right - upper.left;
+    const int height = upper.bottom - upper.top;
+
+    // Label8's text drawn alone, black on white, as the label draws it.
+    const WindowDC frameDc(Of("Frame6"));
+    const UniqueBitmap alone(::CreateCompatibleBitmap(frameDc.get(), width, height));
+    const HDC memory = ::CreateCompatibleDC(frameDc.get());
+    {
+      const Selected bitmap(memory, alone.get());
+      const Selected labelFont(
+          memory, reinterpret_cast<HFONT>(::SendMessageW(upperLabel, WM_GETFONT, 0, 0)));
+      RECT box{0, 0, width, height};
+      ::FillRect(memory, &box, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+      wchar_t text[128] = {};
+      ::GetWindowTextW(upperLabel, text, 128);
+      ::DrawTextW(memory, text, -1, &box, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
+
+      // Where it has ink inside Label9's box, the screen has it too.
+      const COLORREF background = ::GetSysColor(COLOR_BTNFACE);
+      int ink = 0;
+      int shown = 0;
+      for (int y = lower.top - upper.top; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+          if (GetGValue(::GetPixel(memory, x, y)) > 96) continue;
+          ++ink;
+          const COLORREF pixel = ::GetPixel(frameDc.get(), upper.left + x, upper.top + y);
+          const int difference = std::abs(GetRValue(pixel) - GetRValue(background)) +
+                                 std::abs(GetGValue(pixel) - GetGValue(background)) +
+                                 std::abs(GetBValue(pixel) - GetBValue(background));
+          if (difference > 120) ++shown;
+        }
+      }
+      EXPECT_GT(ink, 0) << "Label8's letters reach into Label9's box";
+      EXPECT_GE(shown * 10, ink * 8) << "and are drawn there: " << shown << " of " << ink;
+    }
+    ::DeleteDC(memory);
+  }
+}
+
 // A pointer move over a tab after the change lights it with the picture made for the new dpi.
 TEST_F(WindowAtDpi, TabsLightUpAtTheNewDpi) {
   MoveToDpi(192, RECT{0, 0, 1100, 900});
