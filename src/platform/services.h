@@ -76,7 +76,7 @@ class Services {
   // SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE).
   virtual void MakeTopmost(Handle window) = 0;
   virtual bool ShellNotifyIcon(std::uint32_t message, const TrayData& data) = 0;
-  // The window's icon handle, for the tray record.
+  // The window's icon at the notification area's size, for the tray record.
   virtual Handle WindowIcon(Handle window) = 0;
 
   // Milliseconds since the system started, without the 49.7-day wrap.

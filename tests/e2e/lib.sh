@@ -119,6 +119,14 @@ control_field() {
   _e2e_field "$2" <<<"$out"
 }
 
+# control_size NAME: the control's window's width and height, as WxH.
+control_size() {
+  local rect l t r b
+  rect=$(control_field "$1" rect) || exit 1
+  IFS=, read -r l t r b <<<"$rect"
+  echo "$((r - l))x$((b - t))"
+}
+
 # window_field KEY: one property of the main window (see `muan_driver window`).
 window_field() {
   local out
@@ -579,6 +587,96 @@ expect_gamma_near() {
   [[ -z $report ]] || fail "display ramp differs:"$'\n'"$report"
 }
 
+# ---------------------------------------------------------------- pointer moves and the tray's window
+
+# client_point X Y: the screen point of the window's client point X,Y, as "SX SY".
+client_point() {
+  local origin
+  origin=$(window_field client-origin) || exit 1
+  echo "$((${origin%,*} + $1)) $((${origin#*,} + $2))"
+}
+
+# real_pointer_to X Y: moves the real pointer (xdotool on the session's display) to the window's
+# client point X,Y; the program gets it as any pointer move, a moment later.
+real_pointer_to() {
+  local point
+  point=$(client_point "$1" "$2") || exit 1
+  # Without --sync, which waits 15 s when the pointer is already there.
+  # shellcheck disable=SC2086  # two numbers
+  xdotool mousemove $point
+}
+
+# tray_click BUTTON: a real click (1 left, 3 right) on the program's icon in the notification-area
+# window that Wine shows when no panel runs. The pointer first passes over every icon there: Wine
+# drops the icons of programs ended from outside only then, which leaves the program's own first.
+tray_click() {
+  local tray geometry x y width height
+  tray=$(xdotool search --name '^Wine System Tray$' | head -n 1)
+  [[ -n $tray ]] || fail "no notification-area window of Wine on $DISPLAY"
+  geometry=$(xwininfo -display "$DISPLAY" -id "$tray")
+  x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$geometry")
+  y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$geometry")
+  width=$(sed -n 's/^ *Width: *//p' <<<"$geometry")
+  height=$(sed -n 's/^ *Height: *//p' <<<"$geometry")
+  # Icons sit in square cells as high as the window, from its left.
+  local cell
+  for ((cell = width - height / 2; cell > height; cell -= height)); do
+    xdotool mousemove "$((x + cell))" "$((y + height / 2))"
+    sleep 0.05
+  done
+  xdotool mousemove "$((x + height / 2))" "$((y + height / 2))"
+  sleep 0.1
+  xdotool click "$1"
+}
+
+# ---------------------------------------------------------------- dots per inch
+
+_E2E_DPI=""
+
+# use_dpi N: from the next program started on, Wine runs at N dots per inch, on a screen as large
+# as one of that density (1280 x 800 at 96 dpi, scaled: 1920 x 1200 at 144, 2560 x 1600 at 192):
+# LogPixels in the shared prefix, the screen's mode, and the session's wineserver started anew,
+# which ends every Wine program (call it when the program is not running) and takes a second or
+# two. The scenario's end puts back 96 dpi and 1280 x 800, pass or fail.
+use_dpi() {
+  [[ $1 =~ ^[1-9][0-9]*$ ]] || fail "use_dpi N"
+  if muan_running; then fail "use_dpi ends every Wine program: stop the program first"; fi
+  _E2E_DPI=$1
+  _e2e_apply_dpi "$1" || fail "cannot switch the session to $1 dpi"
+}
+
+_e2e_apply_dpi() {
+  local dpi=$1 key
+  for key in 'HKCU\Control Panel\Desktop' \
+    'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts'; do
+    timeout 60 wine reg add "$key" /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1 ||
+      return 1
+  done
+  _e2e_screen_size $((1280 * dpi / 96)) $((800 * dpi / 96)) || return 1
+  timeout 30 wineserver -k 2>/dev/null || true
+  timeout 30 wineserver -w 2>/dev/null || true
+  wineserver -p </dev/null >>"$MUAN_E2E_TMP/logs/wineserver.log" 2>&1 || return 1
+  # The first Wine program starts Wine's background processes (desktop, tray) again; they keep
+  # its output, which therefore goes to a log and not to CTest, which would wait for it to close.
+  muan_wine "$MUAN_DRIVER" tick-count </dev/null >>"$MUAN_E2E_TMP/logs/first-wine.log" 2>&1
+}
+
+# _e2e_screen_size WIDTH HEIGHT: the display's mode, added to the display when it has none of
+# that size.
+_e2e_screen_size() {
+  local mode=$1x$2 output
+  output=$(xrandr --display "$DISPLAY" | awk '$2 == "connected" { print $1; exit }')
+  [[ -n $output ]] || return 1
+  if ! xrandr --display "$DISPLAY" | grep -q "^ *$mode "; then
+    local timing
+    timing=$(gtf "$1" "$2" 60 | sed -n 's/^ *Modeline "[^"]*" *//p')
+    # shellcheck disable=SC2086  # the mode's timing is a list of numbers and flags
+    xrandr --display "$DISPLAY" --newmode "$mode" $timing || return 1
+    xrandr --display "$DISPLAY" --addmode "$output" "$mode" || return 1
+  fi
+  xrandr --display "$DISPLAY" --output "$output" --mode "$mode"
+}
+
 # ---------------------------------------------------------------- cleanup
 
 _e2e_finish() {
@@ -599,6 +697,9 @@ _e2e_finish() {
   stop_muan
   release_files
   [[ -n $_E2E_READONLY ]] && program_dir_writable
+  if [[ -n $_E2E_DPI && $_E2E_DPI != 96 ]]; then
+    _e2e_apply_dpi 96 || echo "could not put the session back to 96 dpi" >&2
+  fi
   rm -rf --one-file-system "$_E2E_WORK"
   exit "$status"
 }

@@ -18,6 +18,7 @@ Function User32Function(const char* name) {
 using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
 using AdjustWindowRectExForDpiFunction = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
 using SystemParametersInfoForDpiFunction = BOOL(WINAPI*)(UINT, UINT, PVOID, UINT, UINT);
+using GetSystemMetricsForDpiFunction = int(WINAPI*)(int, UINT);
 
 }  // namespace
 
@@ -45,6 +46,13 @@ RECT OuterRectForClient(int width, int height, DWORD style, DWORD exStyle, UINT 
     ::AdjustWindowRectEx(&rect, style, FALSE, exStyle);
   }
   return rect;
+}
+
+int SystemMetricAt(int index, UINT dpi) {
+  const auto metricsForDpi =
+      User32Function<GetSystemMetricsForDpiFunction>("GetSystemMetricsForDpi");
+  if (metricsForDpi != nullptr) return metricsForDpi(index, dpi);
+  return ::MulDiv(::GetSystemMetrics(index), static_cast<int>(dpi), static_cast<int>(SystemDpi()));
 }
 
 LOGFONTW MessageFontAt(UINT dpi) {

@@ -18,6 +18,8 @@ UINT WindowDpi(HWND window);
 UINT SystemDpi();
 // The outer rectangle of a window whose client area is width x height pixels, at `dpi`.
 RECT OuterRectForClient(int width, int height, DWORD style, DWORD exStyle, UINT dpi);
+// A system metric (GetSystemMetrics' index) as it is at `dpi`.
+int SystemMetricAt(int index, UINT dpi);
 // The user interface's message font at `dpi`, as its logical description.
 LOGFONTW MessageFontAt(UINT dpi);
 

@@ -41,6 +41,7 @@ void Gdi(T object) {
   ::DeleteObject(object);
 }
 inline void Menu(HMENU menu) { ::DestroyMenu(menu); }
+inline void Icon(HICON icon) { ::DestroyIcon(icon); }
 inline void Window(HWND window) { ::DestroyWindow(window); }
 }  // namespace release
 
@@ -50,6 +51,7 @@ using UniqueFont = Unique<HFONT, &release::Gdi<HFONT>>;
 using UniqueBrush = Unique<HBRUSH, &release::Gdi<HBRUSH>>;
 using UniqueBitmap = Unique<HBITMAP, &release::Gdi<HBITMAP>>;
 using UniqueMenu = Unique<HMENU, &release::Menu>;
+using UniqueIcon = Unique<HICON, &release::Icon>;
 using UniqueWindow = Unique<HWND, &release::Window>;
 
 inline UniqueHandle FromCreateFile(HANDLE handle) {

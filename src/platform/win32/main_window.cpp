@@ -3,6 +3,7 @@
 #include "platform/win32/dpi.h"
 #include "platform/win32/fatal_error.h"
 #include "platform/win32/handle_cast.h"
+#include "platform/win32/program_icon.h"
 #include "platform/win32/wide_text.h"
 #include "shell/control_ids.h"
 #include "shell/pictures.h"
@@ -15,12 +16,8 @@ constexpr wchar_t kClassName[] = L"MuanAssistant";
 // A fixed tool window: a thin caption with a close box only, not resizable, no taskbar button.
 constexpr DWORD kStyle = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_TOOLWINDOW | WS_EX_CONTROLPARENT;
-
-HICON ProgramIcon(HINSTANCE instance, int widthMetric, int heightMetric) {
-  return static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(kProgramIcon), IMAGE_ICON,
-                                         ::GetSystemMetrics(widthMetric),
-                                         ::GetSystemMetrics(heightMetric), LR_SHARED));
-}
+// WM_GETDPISCALEDSIZE, sent by Windows 10 (1703 and later), which the headers' target predates.
+constexpr UINT kGetDpiScaledSize = 0x02E4;
 
 // Common controls repaint themselves in new system colours only when told.
 BOOL CALLBACK TellColourChange(HWND child, LPARAM /*unused*/) {
@@ -35,8 +32,6 @@ WNDCLASSEXW MainWindow::WindowClass(HINSTANCE instance) {
   windowClass.cbSize = sizeof windowClass;
   windowClass.lpfnWndProc = &MainWindow::Procedure;
   windowClass.hInstance = instance;
-  windowClass.hIcon = ProgramIcon(instance, SM_CXICON, SM_CYICON);
-  windowClass.hIconSm = ProgramIcon(instance, SM_CXSMICON, SM_CYSMICON);
   windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
   windowClass.lpszClassName = kClassName;
   return windowClass;
@@ -49,13 +44,10 @@ MainWindow::MainWindow(Form1& form, HINSTANCE instance)
       browserClass_(BrowserPeer::WindowClass(instance)),
       surface_(Backdrop::Solid(form.window.Background())),
       bitmaps_(instance) {
-  const UINT systemDpi = SystemDpi();
-  const RECT outer = OuterRectForClient(TwipsToPixels(form.window.ClientWidth(), systemDpi),
-                                        TwipsToPixels(form.window.ClientHeight(), systemDpi),
-                                        kStyle, kExStyle, systemDpi);
+  const SIZE outer = OuterSize(SystemDpi());
   ::CreateWindowExW(kExStyle, kClassName, Widen(form.window.Caption()).c_str(), kStyle,
-                    CW_USEDEFAULT, CW_USEDEFAULT, outer.right - outer.left,
-                    outer.bottom - outer.top, nullptr, nullptr, instance, this);
+                    CW_USEDEFAULT, CW_USEDEFAULT, outer.cx, outer.cy, nullptr, nullptr, instance,
+                    this);
   if (window_ == nullptr) EndOnFailure("the window could not be created");
 
   children_.emplace(form, window_, surface_, bitmaps_);
@@ -69,6 +61,7 @@ MainWindow::MainWindow(Form1& form, HINSTANCE instance)
                                     WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
                                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
                                     instance, nullptr));
+  ::SendMessageW(tooltips_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
   children_->AddToolTips(tooltips_.get(), window_);
 
   // A program that runs elevated still hears the shell's announcement.
@@ -105,20 +98,44 @@ void MainWindow::ShowState(WindowState state) {
   ::ShowWindow(window_, state == WindowState::Normal ? SW_SHOWNORMAL : SW_MINIMIZE);
 }
 
-void MainWindow::ApplyDpi(UINT dpi, const RECT* suggested) {
+SIZE MainWindow::OuterSize(UINT dpi) const {
   const RECT outer =
       OuterRectForClient(TwipsToPixels(form_.window.ClientWidth(), dpi),
                          TwipsToPixels(form_.window.ClientHeight(), dpi), kStyle, kExStyle, dpi);
+  return SIZE{outer.right - outer.left, outer.bottom - outer.top};
+}
+
+void MainWindow::ApplyDpi(UINT dpi, const RECT* suggested) {
+  const SIZE outer = OuterSize(dpi);
   UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
   if (suggested == nullptr) flags |= SWP_NOMOVE;
   ::SetWindowPos(window_, nullptr, suggested != nullptr ? suggested->left : 0,
-                 suggested != nullptr ? suggested->top : 0, outer.right - outer.left,
-                 outer.bottom - outer.top, flags);
+                 suggested != nullptr ? suggested->top : 0, outer.cx, outer.cy, flags);
 
+  // Everything follows the dpi: places, the font (and with it the labels that fit their text),
+  // the pictures, the tooltip and the window's icons.
   LOGFONTW description = MessageFontAt(dpi);
-  font_.reset(::CreateFontIndirectW(&description));
-  children_->Layout(dpi, font_.get());
+  UniqueFont font(::CreateFontIndirectW(&description));
+  children_->Layout(dpi, font.get());
+  if (tooltips_) {
+    ::SendMessageW(tooltips_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
+  }
+  font_ = std::move(font);
+  bitmaps_.KeepOnly(dpi);
+  ShowIcons(dpi);
   ::RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+// The caption's small icon and the large one (Alt+Tab) at the sizes the system shows at `dpi`.
+void MainWindow::ShowIcons(UINT dpi) {
+  const auto instance = reinterpret_cast<HINSTANCE>(::GetWindowLongPtrW(window_, GWLP_HINSTANCE));
+  UniqueIcon large = LoadProgramIcon(instance, SystemMetricAt(SM_CXICON, dpi));
+  UniqueIcon small = LoadProgramIcon(instance, SystemMetricAt(SM_CXSMICON, dpi));
+  ::SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(large.get()));
+  ::SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small.get()));
+  // The icons shown before go only now that the window no longer shows them.
+  largeIcon_ = std::move(large);
+  smallIcon_ = std::move(small);
 }
 
 bool MainWindow::TranslateKeys(const MSG& message) {
@@ -217,6 +234,12 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       sessionNotifications_.Stop();
       ::PostQuitMessage(0);
       return 0;
+    case kGetDpiScaledSize: {
+      // The client area is fixed in twips: the size at the new dpi is exact, not the system's
+      // proportional guess, so the suggested rectangle of WM_DPICHANGED is already right.
+      *reinterpret_cast<SIZE*>(lParam) = OuterSize(static_cast<UINT>(wParam));
+      return TRUE;
+    }
     case WM_DPICHANGED:
       ApplyDpi(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
       return 0;

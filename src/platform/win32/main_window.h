@@ -39,8 +39,12 @@ class MainWindow final : public WindowPeer {
 
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
-  // Sizes the window for its client area at `dpi` and lays out the controls with a font for it.
+  // The window's outer size for its client area at `dpi`.
+  SIZE OuterSize(UINT dpi) const;
+  // Sizes the window for its client area at `dpi` and lays out the controls with a font, the
+  // pictures and the icons for it.
   void ApplyDpi(UINT dpi, const RECT* suggested);
+  void ShowIcons(UINT dpi);
   void CentreOnScreen();
 
   Form1& form_;
@@ -50,6 +54,8 @@ class MainWindow final : public WindowPeer {
   Backdrop surface_;
   BitmapCache bitmaps_;
   UniqueFont font_;
+  UniqueIcon largeIcon_;
+  UniqueIcon smallIcon_;
   std::optional<ChildWindows> children_;
   std::optional<Keyboard> keyboard_;
   UniqueWindow tooltips_;

@@ -7,10 +7,14 @@
 
 namespace muan::win32 {
 
+// A label that fits its text is as tall as the font's line, which can be taller than its place:
+// Label8's line runs into Label9 just below it. A label leaves out what the controls above it
+// cover, and those made before it lie above it (the layout lists labels from the top): so the
+// lower one gives up the empty room above its letters, not the upper one the bottom of its own.
 LabelPeer::LabelPeer(Label& label, HWND parent, const Backdrop& backdrop)
     : ChildPeer(label, backdrop), label_(label) {
   CreateWindowFor(parent, WC_STATICW, Widen(label.Caption()),
-                  SS_NOTIFY | (label.AutoSize() ? SS_LEFTNOWORDWRAP : SS_LEFT));
+                  SS_NOTIFY | WS_CLIPSIBLINGS | (label.AutoSize() ? SS_LEFTNOWORDWRAP : SS_LEFT));
 }
 
 void LabelPeer::ShowText(const std::string& text) {
@@ -36,7 +40,22 @@ HBRUSH LabelPeer::OnColour(HDC dc) {
 
 void LabelPeer::Layout(UINT dpi, HFONT font) {
   ChildPeer::Layout(dpi, font);
-  if (label_.AutoSize()) FitToText();
+  if (label_.AutoSize()) {
+    FitToText();
+    return;
+  }
+  // Never shorter than a line of the font, which can be taller than the place allows for
+  // (Label2's colon would lose its lower dot): it reaches further down instead.
+  const WindowDC dc(window_);
+  const Selected selected(dc.get(), font_);
+  TEXTMETRICW metrics{};
+  ::GetTextMetricsW(dc.get(), &metrics);
+  RECT box;
+  ::GetClientRect(window_, &box);
+  if (box.bottom < metrics.tmHeight) {
+    ::SetWindowPos(window_, nullptr, 0, 0, box.right, metrics.tmHeight,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
 }
 
 void LabelPeer::FitToText() {
@@ -55,16 +74,18 @@ ImagePeer::ImagePeer(Image& image, HWND parent, const Backdrop& backdrop, Bitmap
   CreateWindowFor(parent, WC_STATICW, L"",
                   SS_BITMAP | SS_NOTIFY | (image.Border() ? WS_BORDER : 0));
   ::SetWindowSubclass(window_, &ImagePeer::Subclass, 0, reinterpret_cast<DWORD_PTR>(this));
-  ShowValue(image.Picture());
 }
 
 ImagePeer::~ImagePeer() {
   if (::IsWindow(window_)) ::RemoveWindowSubclass(window_, &ImagePeer::Subclass, 0);
 }
 
-// The same picture again (a stream of pointer moves over a lit tab) changes nothing on screen.
 void ImagePeer::ShowValue(int picture) {
-  const HBITMAP bitmap = bitmaps_.Get(picture);
+  if (dpi_ != 0) Show(bitmaps_.Get(picture, dpi_));
+}
+
+// The same picture again (a stream of pointer moves over a lit tab) changes nothing on screen.
+void ImagePeer::Show(HBITMAP bitmap) {
   if (bitmap == shown_) return;
   shown_ = bitmap;
   ::SendMessageW(window_, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap));
@@ -77,11 +98,14 @@ void ImagePeer::OnCommand(UINT code) {
 
 HBRUSH ImagePeer::OnColour(HDC /*dc*/) { return backdrop_.Brush(); }
 
+// The place follows the dpi, and so does the picture: the one made for the new dpi.
 void ImagePeer::Layout(UINT dpi, HFONT font) {
   const Place& place = control_.Placement();
   ::SetWindowPos(window_, nullptr, TwipsToPixels(place.left, dpi), TwipsToPixels(place.top, dpi), 0,
                  0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   font_ = font;
+  dpi_ = dpi;
+  Show(bitmaps_.Get(image_.Picture(), dpi));
 }
 
 // Natural size: the bitmap's pixels, plus the border when the image has one.

@@ -22,7 +22,8 @@ class LabelPeer final : public ChildPeer {
   Label& label_;
 };
 
-// An image: a bitmap resource shown at its natural size, reporting clicks and pointer moves.
+// An image: a picture of the program shown at its natural size for the window's dpi, reporting
+// clicks and pointer moves.
 class ImagePeer final : public ChildPeer {
  public:
   ImagePeer(Image& image, HWND parent, const Backdrop& backdrop, BitmapCache& bitmaps);
@@ -35,10 +36,12 @@ class ImagePeer final : public ChildPeer {
  private:
   static LRESULT CALLBACK Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                    UINT_PTR id, DWORD_PTR self);
+  void Show(HBITMAP bitmap);
   void FitToPicture();
   Image& image_;
   BitmapCache& bitmaps_;
   HBITMAP shown_ = nullptr;
+  UINT dpi_ = 0;  // 0 until the first layout, which shows the picture
 };
 
 }  // namespace muan::win32

@@ -2,6 +2,7 @@
 
 #include "platform/win32/handle_cast.h"
 #include "platform/win32/handles.h"
+#include "platform/win32/program_icon.h"
 #include "platform/win32/tray_record.h"
 #include "platform/win32/wide_text.h"
 
@@ -48,11 +49,13 @@ bool Win32Services::ShellNotifyIcon(std::uint32_t message, const TrayData& data)
   return ::Shell_NotifyIconA(message, &record) != FALSE;
 }
 
-Handle Win32Services::WindowIcon(Handle window) {
-  const HWND hwnd = FromHandle<HWND>(window);
-  auto icon = static_cast<Handle>(::SendMessageW(hwnd, WM_GETICON, ICON_BIG, 0));
-  if (icon == 0) icon = static_cast<Handle>(::GetClassLongPtrW(hwnd, GCLP_HICON));
-  return icon;
+// The notification area shows small icons at the system's dpi (the taskbar's), whatever the
+// window's monitor: the program's icon loaded at that size, not the window's own scaled down.
+Handle Win32Services::WindowIcon(Handle /*window*/) {
+  if (!trayIcon_) {
+    trayIcon_ = LoadProgramIcon(::GetModuleHandleW(nullptr), ::GetSystemMetrics(SM_CXSMICON));
+  }
+  return ToHandle(trayIcon_.get());
 }
 
 std::int64_t Win32Services::TickCount64() { return static_cast<std::int64_t>(::GetTickCount64()); }

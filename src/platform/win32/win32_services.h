@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/services.h"
-#include "platform/win32/windows_api.h"
+#include "platform/win32/handles.h"
 
 namespace muan::win32 {
 
@@ -60,6 +60,7 @@ class Win32Services : public Services {
  private:
   HWND mainWindow_ = nullptr;
   BrowserPanel* browserPanel_ = nullptr;
+  UniqueIcon trayIcon_;
 };
 
 }  // namespace muan::win32

@@ -19,6 +19,15 @@ std::wstring Number(long long value) { return std::to_wstring(value); }
 
 std::wstring Flag(bool value) { return value ? L"1" : L"0"; }
 
+std::wstring Hex(unsigned long long value) {
+  std::wstring digits;
+  do {
+    digits.insert(digits.begin(), L"0123456789abcdef"[value % 16]);
+    value /= 16;
+  } while (value != 0);
+  return L"0x" + digits;
+}
+
 std::wstring RectText(const RECT& rect) {
   return Number(rect.left) + L"," + Number(rect.top) + L"," + Number(rect.right) + L"," +
          Number(rect.bottom);
@@ -85,6 +94,9 @@ void DescribeControl(HWND control, Emit emit) {
   } else if (lstrcmpiW(className.c_str(), L"Edit") == 0) {
     emit(L"readonly", Flag((style & ES_READONLY) != 0));
     emit(L"maxlength", Number(Ask(control, EM_GETLIMITTEXT)));
+  } else if (lstrcmpiW(className.c_str(), L"Static") == 0 && (style & SS_TYPEMASK) == SS_BITMAP) {
+    // The bitmap shown, by handle: equal handles, the same picture.
+    emit(L"image", Hex(static_cast<UINT_PTR>(Ask(control, STM_GETIMAGE, IMAGE_BITMAP))));
   }
 }
 
