@@ -1,5 +1,6 @@
 #include "fake_services.h"
 
+#include "light/ramp_arithmetic.h"
 #include "platform/file_text/file_text.h"
 
 namespace muan::testing {
@@ -233,6 +234,11 @@ GammaRamp IdentityRamp() {
     }
   }
   return ramp;
+}
+
+GammaRamp ShiftedIdentityRamp(int offset) {
+  const auto o = static_cast<std::int16_t>(offset);
+  return AdjustRamp(IdentityRamp(), o, o, o);
 }
 
 }  // namespace muan::testing

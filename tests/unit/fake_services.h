@@ -128,5 +128,7 @@ class FakeServices : public Services {
 
 // An identity ramp: entry i holds i * 257 on every channel.
 GammaRamp IdentityRamp();
+// The identity ramp with every word moved by offset × 256 levels, as a light level moves it.
+GammaRamp ShiftedIdentityRamp(int offset);
 
 }  // namespace muan::testing

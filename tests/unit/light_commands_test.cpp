@@ -10,15 +10,12 @@
 namespace muan {
 namespace {
 
+using testing::ShiftedIdentityRamp;
+
 using testing::FakeServices;
 using testing::FormFixture;
 using testing::IdentityRamp;
 using Log = std::vector<std::string>;
-
-GammaRamp Offset(int offset) {
-  const auto o = static_cast<std::int16_t>(offset);
-  return AdjustRamp(IdentityRamp(), o, o, o);
-}
 
 bool RefusesBrightening(const GammaRamp& ramp) {
   for (int i = 0; i < 256; ++i) {
@@ -85,13 +82,13 @@ TEST_F(LightCommands, OkAppliesTheLevelFromTheBaselineAndSaysSo) {
   } cases[] = {{-10, "光控设为:-10"}, {-3, "光控设为:-3"}, {0, "光控设为:0"}, {7, "光控设为:7"}};
   for (const auto& c : cases) {
     Press(c.level);
-    EXPECT_EQ(s.display, Offset(10 * c.level)) << c.level;
+    EXPECT_EQ(s.display, ShiftedIdentityRamp(10 * c.level)) << c.level;
     EXPECT_EQ(s.Calls("InfoBox"), (Log{std::string("InfoBox(") + c.text + " | 光控设置)"}));
     EXPECT_EQ(form.Slider1.Value(), c.level);
   }
   Press(3);
   Press(1);
-  EXPECT_EQ(s.display, Offset(10));
+  EXPECT_EQ(s.display, ShiftedIdentityRamp(10));
 }
 
 TEST_F(LightCommands, OkRefusedSaysSoAndTheSliderShowsWhatTheDisplayKeeps) {
@@ -100,17 +97,17 @@ TEST_F(LightCommands, OkRefusedSaysSoAndTheSliderShowsWhatTheDisplayKeeps) {
   Press(-3);
   Press(3);
   EXPECT_EQ(s.Calls("InfoBox"), (Log{"InfoBox(显示器未接受亮度调整 | 光控设置)"}));
-  EXPECT_EQ(s.display, Offset(-30));
-  EXPECT_EQ(form.WorkRamp, Offset(-30));
+  EXPECT_EQ(s.display, ShiftedIdentityRamp(-30));
+  EXPECT_EQ(form.WorkRamp, ShiftedIdentityRamp(-30));
   EXPECT_EQ(form.Slider1.Value(), -3);
   EXPECT_EQ(form.SavedRamp, IdentityRamp());
 
   // A ramp that no level gives (another program set it): the slider keeps the user's choice.
-  s.display = Offset(-15);
+  s.display = ShiftedIdentityRamp(-15);
   Press(5);
   EXPECT_EQ(s.Calls("InfoBox"), (Log{"InfoBox(显示器未接受亮度调整 | 光控设置)"}));
-  EXPECT_EQ(s.display, Offset(-15));
-  EXPECT_EQ(form.WorkRamp, Offset(-15));
+  EXPECT_EQ(s.display, ShiftedIdentityRamp(-15));
+  EXPECT_EQ(form.WorkRamp, ShiftedIdentityRamp(-15));
   EXPECT_EQ(form.Slider1.Value(), 5);
 }
 
@@ -141,7 +138,7 @@ TEST_F(LightCommands, RestoreRefusedStillRestoresTheSound) {
   form.Slider2.SetValue(2);
   s.log.clear();
   form.Command2.Click();
-  EXPECT_EQ(s.display, Offset(-40));
+  EXPECT_EQ(s.display, ShiftedIdentityRamp(-40));
   EXPECT_EQ(form.Slider1.Value(), -4);
   EXPECT_EQ(form.Slider2.Value(), 5);
   EXPECT_EQ(s.Calls("SendMessage").size(), 26u);
@@ -150,36 +147,36 @@ TEST_F(LightCommands, RestoreRefusedStillRestoresTheSound) {
 
 TEST_F(LightCommands, FirstProtectSettlesTheStateBeforeWritingAndAsksForARestart) {
   Start(false);
-  s.display = Offset(-20);
+  s.display = ShiftedIdentityRamp(-20);
   form.Command5.Click();
   EXPECT_EQ(s.log, (Log{"GetDesktopWindow()", "GetDC(desktop)", "GetDeviceGammaRamp(dc:desktop)",
                         "ReleaseDC(desktop, dc:desktop)", "IsOrdinaryFile(" + dataPath + ")",
                         "Slider1.Enabled=0", "Command1.Enabled=0", "Command3.Enabled=0",
                         "Command5.Enabled=1", "Exists(" + dataPath + ")",
                         "ReplaceFile(" + dataPath + ")", "InfoBox(请退出重启 | 数据保护中)"}));
-  EXPECT_EQ(form.SavedRamp, Offset(-20));
-  EXPECT_EQ(s.files[dataPath], FormatRampBackup(Offset(-20)));
+  EXPECT_EQ(form.SavedRamp, ShiftedIdentityRamp(-20));
+  EXPECT_EQ(s.files[dataPath], FormatRampBackup(ShiftedIdentityRamp(-20)));
 
   // A second Protect in the same run finds the file and rewrites it with the display's ramp.
-  s.display = Offset(-60);
+  s.display = ShiftedIdentityRamp(-60);
   s.log.clear();
   form.Command5.Click();
   EXPECT_EQ(Availability(), (std::vector<bool>{true, true, true, false, true}));
-  EXPECT_EQ(s.files[dataPath], FormatRampBackup(Offset(-60)));
+  EXPECT_EQ(s.files[dataPath], FormatRampBackup(ShiftedIdentityRamp(-60)));
   EXPECT_EQ(s.Calls("InfoBox"), (Log{"InfoBox(请退出重启 | 数据保护中)"}));
 }
 
 TEST_F(LightCommands, ProtectThatCannotWriteSaysSoAndLeavesTheOldFile) {
   Start(false);
   s.readOnlyDirectory = true;
-  s.display = Offset(-20);
+  s.display = ShiftedIdentityRamp(-20);
   form.Command5.Click();
   EXPECT_EQ(s.Calls("InfoBox"),
             (Log{"InfoBox(无法写入备份文件 data，备份未保存\n请确认程序所在的文件夹可以写入 | "
                  "数据保护中)"}));
   EXPECT_EQ(s.files.count(dataPath), 0u);
   EXPECT_EQ(Availability(), (std::vector<bool>{false, false, false, true, true}));
-  EXPECT_EQ(form.SavedRamp, Offset(-20));  // the display does carry the new baseline
+  EXPECT_EQ(form.SavedRamp, ShiftedIdentityRamp(-20));  // the display does carry the new baseline
 
   // With a backup already there, a failed rewrite keeps the old file and its availability.
   FormFixture other;
@@ -197,7 +194,7 @@ TEST_F(LightCommands, ProtectLeavesWhatIsNotAnOrdinaryFileAlone) {
   s.files[dataPath] = "the user's own";
   s.notOrdinary.insert(dataPath);
   Start(false);
-  s.display = Offset(-20);
+  s.display = ShiftedIdentityRamp(-20);
   form.Command5.Click();
   EXPECT_EQ(s.Calls("InfoBox"), (Log{"InfoBox(程序目录中的 data 是文件夹、隐藏文件或系统文件，"
                                      "备份未保存\n请将它移走或改名后再试 | 数据保护中)"}));
@@ -218,7 +215,7 @@ TEST_F(LightCommands, ProtectThatCannotReadTheDisplayChangesNothing) {
 
 TEST_F(LightCommands, FixLoadsTheFileAndTheBaselineStaysForLaterCommands) {
   Start(true);
-  s.files[dataPath] = FormatRampBackup(Offset(-70));
+  s.files[dataPath] = FormatRampBackup(ShiftedIdentityRamp(-70));
   form.Slider1.SetValue(4);
   s.log.clear();
   form.Command3.Click();
@@ -226,8 +223,8 @@ TEST_F(LightCommands, FixLoadsTheFileAndTheBaselineStaysForLaterCommands) {
                         "SetDeviceGammaRamp(dc:desktop)", "GetDeviceGammaRamp(dc:desktop)",
                         "ReleaseDC(desktop, dc:desktop)", "Slider1.Value=0",
                         "InfoBox(纠错完成\n有问题请查看帮助 | 启动纠错)"}));
-  EXPECT_EQ(s.display, Offset(-70));
-  EXPECT_EQ(form.WorkRamp, Offset(-70));
+  EXPECT_EQ(s.display, ShiftedIdentityRamp(-70));
+  EXPECT_EQ(form.WorkRamp, ShiftedIdentityRamp(-70));
   EXPECT_EQ(form.SavedRamp, IdentityRamp());
   Press(0);
   EXPECT_EQ(s.display, IdentityRamp());
@@ -241,7 +238,7 @@ TEST_F(LightCommands, WhatProtectWritesFixLoadsWordForWord) {
   varied.at(3, 2) = 32767;
   s.display = varied;
   form.Protect();
-  s.display = Offset(-30);
+  s.display = ShiftedIdentityRamp(-30);
   form.Fix();
   EXPECT_EQ(form.WorkRamp, varied);
   EXPECT_EQ(s.display, varied);
@@ -250,7 +247,7 @@ TEST_F(LightCommands, WhatProtectWritesFixLoadsWordForWord) {
 TEST_F(LightCommands, FixWithABrokenBackupSaysWhatIsWrongAndTouchesNothing) {
   Start(true);
   Press(-2);
-  const std::string valid = FormatRampBackup(Offset(-70));
+  const std::string valid = FormatRampBackup(ShiftedIdentityRamp(-70));
   const struct {
     const char* name;
     bool exists;
@@ -278,8 +275,8 @@ TEST_F(LightCommands, FixWithABrokenBackupSaysWhatIsWrongAndTouchesNothing) {
     EXPECT_EQ(s.Calls("InfoBox"), (Log{"InfoBox(" + c.text + "\n显示器亮度未改变 | 启动纠错)"}))
         << c.name;
     EXPECT_TRUE(s.Calls("SetDeviceGammaRamp").empty()) << c.name;
-    EXPECT_EQ(s.display, Offset(-20)) << c.name;
-    EXPECT_EQ(form.WorkRamp, Offset(-20)) << c.name;
+    EXPECT_EQ(s.display, ShiftedIdentityRamp(-20)) << c.name;
+    EXPECT_EQ(form.WorkRamp, ShiftedIdentityRamp(-20)) << c.name;
     EXPECT_EQ(form.Slider1.Value(), -2) << c.name;
   }
 }
@@ -287,15 +284,15 @@ TEST_F(LightCommands, FixWithABrokenBackupSaysWhatIsWrongAndTouchesNothing) {
 TEST_F(LightCommands, FixRefusedSaysSoAndTheDisplayKeepsItsRamp) {
   Start(true);
   Press(-1);
-  s.files[dataPath] = FormatRampBackup(Offset(50));
+  s.files[dataPath] = FormatRampBackup(ShiftedIdentityRamp(50));
   s.displayAccepts = RefusesBrightening;
   form.Slider1.SetValue(6);  // moved but not applied
   s.log.clear();
   form.Command3.Click();
   EXPECT_EQ(s.Calls("InfoBox"), (Log{"InfoBox(显示器未接受亮度调整 | 启动纠错)"}));
   EXPECT_EQ(s.Calls("SetDeviceGammaRamp").size(), 2u);
-  EXPECT_EQ(s.display, Offset(-10));
-  EXPECT_EQ(form.WorkRamp, Offset(-10));
+  EXPECT_EQ(s.display, ShiftedIdentityRamp(-10));
+  EXPECT_EQ(form.WorkRamp, ShiftedIdentityRamp(-10));
   EXPECT_EQ(form.Slider1.Value(), -1);
 }
 

@@ -10,20 +10,18 @@
 namespace muan {
 namespace {
 
-GammaRamp Offset(int offset) {
-  const auto o = static_cast<std::int16_t>(offset);
-  return AdjustRamp(testing::IdentityRamp(), o, o, o);
-}
+using testing::ShiftedIdentityRamp;
 
 // Two displays whose ramps differ, one of them with words above 32767.
-const DisplayRamps kTwo = {{"\\\\?\\DISPLAY#DEL4058#5&1#{e6f07b5f}", Offset(-20)},
-                           {"\\\\.\\DISPLAY3", Offset(40)}};
+const DisplayRamps kTwo = {{"\\\\?\\DISPLAY#DEL4058#5&1#{e6f07b5f}", ShiftedIdentityRamp(-20)},
+                           {"\\\\.\\DISPLAY3", ShiftedIdentityRamp(40)}};
 
 TEST(DisplayBackupFile, EachDisplayIsItsNameLineThenItsRampAsDataHoldsIt) {
   const std::string text = FormatDisplayBackup(kTwo);
   const std::string first = "display \\\\?\\DISPLAY#DEL4058#5&1#{e6f07b5f}\r\n";
   const std::string second = "display \\\\.\\DISPLAY3\r\n";
-  EXPECT_EQ(text, first + FormatRampBackup(Offset(-20)) + second + FormatRampBackup(Offset(40)));
+  EXPECT_EQ(text, first + FormatRampBackup(ShiftedIdentityRamp(-20)) + second +
+                      FormatRampBackup(ShiftedIdentityRamp(40)));
   EXPECT_EQ(text.substr(first.size(), 9), "0\r\n0\r\n0\r\n");  // entry 0 saturates at 0
 
   const DisplayBackupReading reading = ParseDisplayBackup(text);
@@ -32,26 +30,29 @@ TEST(DisplayBackupFile, EachDisplayIsItsNameLineThenItsRampAsDataHoldsIt) {
 }
 
 TEST(DisplayBackupFile, NamesThatALineCannotHoldAreLeftOut) {
-  const DisplayRamps ramps = {{"", Offset(-10)}, {"two\r\nlines", Offset(-20)}, {"C", Offset(-30)}};
+  const DisplayRamps ramps = {{"", ShiftedIdentityRamp(-10)},
+                              {"two\r\nlines", ShiftedIdentityRamp(-20)},
+                              {"C", ShiftedIdentityRamp(-30)}};
   EXPECT_EQ(ParseDisplayBackup(FormatDisplayBackup(ramps)).ramps,
-            (DisplayRamps{{"C", Offset(-30)}}));
+            (DisplayRamps{{"C", ShiftedIdentityRamp(-30)}}));
   EXPECT_EQ(FormatDisplayBackup({}), "");
   EXPECT_TRUE(ParseDisplayBackup("").ramps.empty());
 }
 
 TEST(DisplayBackupFile, ForgivesWhatAnEditorAdds) {
   std::string edited = "\xEF\xBB\xBF\r\n  display   B  \n";
-  for (char ch : FormatRampBackup(Offset(-20))) {
+  for (char ch : FormatRampBackup(ShiftedIdentityRamp(-20))) {
     if (ch != '\r') edited += ch;
   }
-  edited += "\n\ndisplay B\r\n" + FormatRampBackup(Offset(-90));  // named twice: the first counts
+  edited += "\n\ndisplay B\r\n" +
+            FormatRampBackup(ShiftedIdentityRamp(-90));  // named twice: the first counts
   const DisplayBackupReading reading = ParseDisplayBackup(edited);
   EXPECT_EQ(reading.problem, BackupProblem::None);
-  EXPECT_EQ(reading.ramps, (DisplayRamps{{"B", Offset(-20)}}));
+  EXPECT_EQ(reading.ramps, (DisplayRamps{{"B", ShiftedIdentityRamp(-20)}}));
 }
 
 TEST(DisplayBackupFile, ProblemsNameTheLineOfTheWholeFile) {
-  const std::string ramp = FormatRampBackup(Offset(-20));
+  const std::string ramp = FormatRampBackup(ShiftedIdentityRamp(-20));
   const std::string block = "display B\r\n" + ramp;
   const std::string shortRamp = "0\r\n0\r\n0\r\n0\r\n0\r\n";
   const struct {

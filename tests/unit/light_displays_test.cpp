@@ -15,6 +15,8 @@
 namespace muan {
 namespace {
 
+using testing::ShiftedIdentityRamp;
+
 using testing::FakeDisplay;
 using testing::FakeServices;
 using testing::FormFixture;
@@ -26,7 +28,6 @@ GammaRamp Shift(const GammaRamp& base, int offset) {
   const auto o = static_cast<std::int16_t>(offset);
   return AdjustRamp(base, o, o, o);
 }
-GammaRamp Offset(int offset) { return Shift(IdentityRamp(), offset); }
 // A baseline whose channels differ, as a calibrated display's do.
 GammaRamp Warm() { return AdjustRamp(IdentityRamp(), 0, -10, -40); }
 
@@ -82,8 +83,8 @@ TEST(EveryDisplay, OkAndRestoreGiveEachDisplayTheLevelOnItsOwnStartUpBaseline) {
     const char* name;
     Ramps others;
   } cases[] = {
-      {"two displays", {Offset(-20)}},
-      {"three displays", {Warm(), Offset(-60)}},
+      {"two displays", {ShiftedIdentityRamp(-20)}},
+      {"three displays", {Warm(), ShiftedIdentityRamp(-60)}},
   };
   for (const auto& c : cases) {
     Desk d(c.others);
@@ -91,7 +92,7 @@ TEST(EveryDisplay, OkAndRestoreGiveEachDisplayTheLevelOnItsOwnStartUpBaseline) {
     Ramps baselines{IdentityRamp()};
     baselines.insert(baselines.end(), c.others.begin(), c.others.end());
     // What the displays carry later is not their baseline: start-up's capture is.
-    for (FakeDisplay& other : d.s.others) other.ramp = Offset(-90);
+    for (FakeDisplay& other : d.s.others) other.ramp = ShiftedIdentityRamp(-90);
 
     d.Press(-3);
     EXPECT_EQ(d.Carried(), Each(baselines, -30)) << c.name;
@@ -118,7 +119,7 @@ TEST(EveryDisplay, DisplaysThatRefuseAreReportedOnceAndTheSliderFollowsThePrimar
       {"the primary", {0}, 0},  // it still carries its baseline: level 0
       {"the primary and another", {0, 2}, 0},
   };
-  const Ramps baselines{IdentityRamp(), Offset(-20), Offset(-40)};
+  const Ramps baselines{IdentityRamp(), ShiftedIdentityRamp(-20), ShiftedIdentityRamp(-40)};
   for (const auto& c : cases) {
     Desk d({baselines[1], baselines[2]});
     d.Started();
@@ -139,14 +140,16 @@ TEST(EveryDisplay, DisplaysThatRefuseAreReportedOnceAndTheSliderFollowsThePrimar
 }
 
 TEST(EveryDisplay, ExitPutsEveryBaselineBackAndLeavesADisplayNeverReadAlone) {
-  Desk d({Offset(-20), Offset(-40)});
+  Desk d({ShiftedIdentityRamp(-20), ShiftedIdentityRamp(-40)});
   d.s.others[1].getFails = true;
   d.Started();
   d.Press(-5);
-  d.s.others[1].ramp = Offset(-70);  // set by someone else; the program never knew its ramp
+  d.s.others[1].ramp =
+      ShiftedIdentityRamp(-70);  // set by someone else; the program never knew its ramp
   d.s.log.clear();
   d.form.ExitProgram();
-  EXPECT_EQ(d.Carried(), (Ramps{IdentityRamp(), Offset(-20), Offset(-70)}));
+  EXPECT_EQ(d.Carried(),
+            (Ramps{IdentityRamp(), ShiftedIdentityRamp(-20), ShiftedIdentityRamp(-70)}));
   EXPECT_EQ(d.LoadsInto("dc:form"), 1u);  // the primary through the window, as always
   EXPECT_EQ(d.LoadsInto("dc:\\\\.\\DISPLAY2"), 1u);
   EXPECT_EQ(d.LoadsInto("dc:\\\\.\\DISPLAY3"), 0u);
@@ -164,7 +167,7 @@ TEST(Reapply, WhatTheSystemResetIsLoadedAgainNowAndOnTheDelayedCheck) {
       {"unlock", SystemEvent::SessionUnlocked},
   };
   for (const auto& c : cases) {
-    Desk d({Offset(-20)});
+    Desk d({ShiftedIdentityRamp(-20)});
     d.Started();
     d.Press(-3);
     const Ramps applied = d.Carried();
@@ -185,14 +188,14 @@ TEST(Reapply, WhatTheSystemResetIsLoadedAgainNowAndOnTheDelayedCheck) {
 }
 
 TEST(Reapply, OnlyADisplayThatLostItsRampIsLoaded) {
-  Desk d({Offset(-20)});
+  Desk d({ShiftedIdentityRamp(-20)});
   d.Started();
   d.Press(-3);
-  d.s.others[0].ramp = Offset(-20);
+  d.s.others[0].ramp = ShiftedIdentityRamp(-20);
   d.s.log.clear();
   d.form.OnSystemEvent(SystemEvent::SessionUnlocked);
   EXPECT_EQ(d.s.Calls("SetDeviceGammaRamp"), (Log{"SetDeviceGammaRamp(dc:\\\\.\\DISPLAY2)"}));
-  EXPECT_EQ(d.s.others[0].ramp, Offset(-50));
+  EXPECT_EQ(d.s.others[0].ramp, ShiftedIdentityRamp(-50));
 
   d.s.log.clear();
   d.form.LightRecheck();
@@ -212,17 +215,17 @@ TEST(Reapply, NothingIsLoadedWhenNoLevelIsApplied) {
        }},
   };
   for (const auto& c : cases) {
-    Desk d({Offset(-20)});
+    Desk d({ShiftedIdentityRamp(-20)});
     d.Started();
     c.before(d);
     // Another program's ramps.
-    d.s.display = Offset(-15);
-    d.s.others[0].ramp = Offset(-35);
+    d.s.display = ShiftedIdentityRamp(-15);
+    d.s.others[0].ramp = ShiftedIdentityRamp(-35);
     d.s.log.clear();
     d.form.OnSystemEvent(SystemEvent::Resumed);
     d.form.LightRecheck();
     EXPECT_TRUE(d.s.Calls("SetDeviceGammaRamp").empty()) << c.name;
-    EXPECT_EQ(d.Carried(), (Ramps{Offset(-15), Offset(-35)})) << c.name;
+    EXPECT_EQ(d.Carried(), (Ramps{ShiftedIdentityRamp(-15), ShiftedIdentityRamp(-35)})) << c.name;
   }
 }
 
@@ -230,13 +233,14 @@ TEST(Reapply, ARefusedReloadMovesTheSliderToWhatThePrimaryCarriesWithoutAWord) {
   Desk d;
   d.Started();
   d.Press(-3);
-  d.s.display = Offset(-10);  // reset to another level, and the display takes nothing now
+  d.s.display =
+      ShiftedIdentityRamp(-10);  // reset to another level, and the display takes nothing now
   d.s.displayAccepts = RefusesAll;
   d.s.log.clear();
   d.form.OnSystemEvent(SystemEvent::Resumed);
-  EXPECT_EQ(d.s.display, Offset(-10));
+  EXPECT_EQ(d.s.display, ShiftedIdentityRamp(-10));
   EXPECT_EQ(d.form.Slider1.Value(), -1);
-  EXPECT_EQ(d.form.WorkRamp, Offset(-10));
+  EXPECT_EQ(d.form.WorkRamp, ShiftedIdentityRamp(-10));
   EXPECT_TRUE(d.Boxes().empty());
 }
 
@@ -244,9 +248,9 @@ TEST(DisplayChanges, AnAddedDisplayIsCapturedAndGetsTheLevelAppliedAndALeavingOn
   Desk d;
   d.Started();
   d.Press(-3);
-  d.s.AddDisplay("B").ramp = Offset(-20);
+  d.s.AddDisplay("B").ramp = ShiftedIdentityRamp(-20);
   d.form.OnSystemEvent(SystemEvent::DisplaysChanged);
-  EXPECT_EQ(d.s.others[0].ramp, Offset(-50));
+  EXPECT_EQ(d.s.others[0].ramp, ShiftedIdentityRamp(-50));
 
   // Taken away, then attached again with the system's ramp: its own baseline and light come back.
   d.s.others[0].attached = false;
@@ -257,42 +261,42 @@ TEST(DisplayChanges, AnAddedDisplayIsCapturedAndGetsTheLevelAppliedAndALeavingOn
   d.s.others[0].attached = true;
   d.s.others[0].ramp = IdentityRamp();
   d.form.OnSystemEvent(SystemEvent::DisplaysChanged);
-  EXPECT_EQ(d.s.others[0].ramp, Offset(-50));
+  EXPECT_EQ(d.s.others[0].ramp, ShiftedIdentityRamp(-50));
 
   d.form.Restore();
-  EXPECT_EQ(d.Carried(), (Ramps{IdentityRamp(), Offset(-20)}));
+  EXPECT_EQ(d.Carried(), (Ramps{IdentityRamp(), ShiftedIdentityRamp(-20)}));
 }
 
 TEST(DisplayChanges, AnAddedDisplayIsOnlyReadUntilALevelIsApplied) {
   Desk d;
   d.Started();
-  d.s.AddDisplay("B").ramp = Offset(-20);
+  d.s.AddDisplay("B").ramp = ShiftedIdentityRamp(-20);
   d.s.log.clear();
   d.form.OnSystemEvent(SystemEvent::DisplaysChanged);
   EXPECT_EQ(d.s.log, (Log{"Displays()", "CreateDisplayDC(\\\\.\\DISPLAY2)",
                           "GetDeviceGammaRamp(dc:\\\\.\\DISPLAY2)", "DeleteDC(dc:\\\\.\\DISPLAY2)",
                           "StartTimer(2, 5000)"}));
-  d.s.others[0].ramp = Offset(-80);
+  d.s.others[0].ramp = ShiftedIdentityRamp(-80);
   d.Press(-3);
-  EXPECT_EQ(d.Carried(), (Ramps{Offset(-30), Offset(-50)}));
+  EXPECT_EQ(d.Carried(), (Ramps{ShiftedIdentityRamp(-30), ShiftedIdentityRamp(-50)}));
 }
 
 // A display the system names by its device alone for a moment (its monitor not yet active) is
 // still the same display: it keeps its baseline and what was applied.
 TEST(DisplayChanges, ADisplayListedUnderAnotherIdentityOnTheSameDeviceIsTheSameDisplay) {
-  Desk d({Offset(-20)});
+  Desk d({ShiftedIdentityRamp(-20)});
   d.Started();
   d.Press(-3);
   d.s.others[0].identity = d.s.others[0].device;
   d.s.ResetRamps();
   d.form.OnSystemEvent(SystemEvent::DisplaysChanged);
-  EXPECT_EQ(d.Carried(), (Ramps{Offset(-30), Offset(-50)}));
+  EXPECT_EQ(d.Carried(), (Ramps{ShiftedIdentityRamp(-30), ShiftedIdentityRamp(-50)}));
   d.form.Restore();
-  EXPECT_EQ(d.Carried(), (Ramps{IdentityRamp(), Offset(-20)}));
+  EXPECT_EQ(d.Carried(), (Ramps{IdentityRamp(), ShiftedIdentityRamp(-20)}));
 }
 
 TEST(DisplayChanges, ANewPrimaryBringsItsOwnBaseline) {
-  Desk d({Offset(-20)});
+  Desk d({ShiftedIdentityRamp(-20)});
   d.Started();
   d.Press(-3);
   // The system makes B the primary: the desktop's device context now reaches B.
@@ -302,11 +306,11 @@ TEST(DisplayChanges, ANewPrimaryBringsItsOwnBaseline) {
   d.s.log.clear();
   d.form.OnSystemEvent(SystemEvent::DisplaysChanged);
   EXPECT_TRUE(d.s.Calls("SetDeviceGammaRamp").empty());  // both still carry their light
-  EXPECT_EQ(d.form.SavedRamp, Offset(-20));
+  EXPECT_EQ(d.form.SavedRamp, ShiftedIdentityRamp(-20));
 
   d.Press(-1);
-  EXPECT_EQ(d.s.display, Offset(-30));         // B
-  EXPECT_EQ(d.s.others[0].ramp, Offset(-10));  // the first primary
+  EXPECT_EQ(d.s.display, ShiftedIdentityRamp(-30));         // B
+  EXPECT_EQ(d.s.others[0].ramp, ShiftedIdentityRamp(-10));  // the first primary
 }
 
 TEST(StartUp, AnUnreadableDisplayGetsNoRampUntilItCanBeRead) {
@@ -330,18 +334,19 @@ TEST(StartUp, AnUnreadableDisplayGetsNoRampUntilItCanBeRead) {
 
   // Readable at last: the baseline is what the display carries then.
   d.s.getFails = false;
-  d.s.display = Offset(-10);
+  d.s.display = ShiftedIdentityRamp(-10);
   d.Press(-3);
-  EXPECT_EQ(d.s.display, Offset(-40));
+  EXPECT_EQ(d.s.display, ShiftedIdentityRamp(-40));
   EXPECT_EQ(d.Boxes(), Log{kBoxOk3});
 }
 
 TEST(StartUp, AnotherDisplayUnreadableStillLetsTheOthersTakeTheLevel) {
-  Desk d({Offset(-20), Offset(-40)});
+  Desk d({ShiftedIdentityRamp(-20), ShiftedIdentityRamp(-40)});
   d.s.others[0].getFails = true;
   d.Started();
   d.Press(-3);
-  EXPECT_EQ(d.Carried(), (Ramps{Offset(-30), Offset(-20), Offset(-70)}));
+  EXPECT_EQ(d.Carried(),
+            (Ramps{ShiftedIdentityRamp(-30), ShiftedIdentityRamp(-20), ShiftedIdentityRamp(-70)}));
   EXPECT_EQ(d.LoadsInto("dc:\\\\.\\DISPLAY2"), 0u);
   EXPECT_EQ(d.Boxes(), Log{"InfoBox(无法读取显示器的亮度 | 光控设置)"});
   EXPECT_EQ(d.form.Slider1.Value(), -3);
@@ -354,36 +359,39 @@ TEST(StartUp, AnotherDisplayUnreadableStillLetsTheOthersTakeTheLevel) {
 const std::string kOthersFile = "data-displays.txt";
 
 TEST(DisplayBackup, ProtectWritesTheOtherDisplaysBesideDataAndFixLoadsThemBack) {
-  Desk d({Offset(-20), Offset(-40)}, /*withBackup=*/false);
+  Desk d({ShiftedIdentityRamp(-20), ShiftedIdentityRamp(-40)}, /*withBackup=*/false);
   d.Started();
-  d.s.display = Offset(-10);
-  d.s.others[0].ramp = Offset(-25);
-  d.s.others[1].ramp = Offset(-45);
+  d.s.display = ShiftedIdentityRamp(-10);
+  d.s.others[0].ramp = ShiftedIdentityRamp(-25);
+  d.s.others[1].ramp = ShiftedIdentityRamp(-45);
   d.form.Command5.Click();
   // "data" holds the primary's ramp alone, as every version wrote it.
-  EXPECT_EQ(d.s.files[d.s.FileAt("data")], FormatRampBackup(Offset(-10)));
+  EXPECT_EQ(d.s.files[d.s.FileAt("data")], FormatRampBackup(ShiftedIdentityRamp(-10)));
   const std::string others = d.s.files[d.s.FileAt(kOthersFile)];
   EXPECT_EQ(others.substr(0, 20), "display MONITOR\\B\r\n0");
   EXPECT_EQ(ParseDisplayBackup(others).ramps,
-            (DisplayRamps{{"MONITOR\\B", Offset(-25)}, {"MONITOR\\C", Offset(-45)}}));
+            (DisplayRamps{{"MONITOR\\B", ShiftedIdentityRamp(-25)},
+                          {"MONITOR\\C", ShiftedIdentityRamp(-45)}}));
   EXPECT_EQ(d.Boxes(), Log{"InfoBox(请退出重启 | 数据保护中)"});
 
   // Some time later everything is dark; Fix brings each display its own backup.
   d.form.UpdateLightControlState();
   for (GammaRamp* ramp : {&d.s.display, &d.s.others[0].ramp, &d.s.others[1].ramp}) {
-    *ramp = Offset(-90);
+    *ramp = ShiftedIdentityRamp(-90);
   }
   d.form.Slider1.SetValue(4);
   d.s.log.clear();
   d.form.Command3.Click();
-  EXPECT_EQ(d.Carried(), (Ramps{Offset(-10), Offset(-25), Offset(-45)}));
+  EXPECT_EQ(d.Carried(),
+            (Ramps{ShiftedIdentityRamp(-10), ShiftedIdentityRamp(-25), ShiftedIdentityRamp(-45)}));
   EXPECT_EQ(d.Boxes(), Log{"InfoBox(纠错完成\n有问题请查看帮助 | 启动纠错)"});
   EXPECT_EQ(d.form.Slider1.Value(), 0);
 
   // What Fix loaded counts as applied: a reset brings it back.
   d.s.ResetRamps();
   d.form.OnSystemEvent(SystemEvent::Resumed);
-  EXPECT_EQ(d.Carried(), (Ramps{Offset(-10), Offset(-25), Offset(-45)}));
+  EXPECT_EQ(d.Carried(),
+            (Ramps{ShiftedIdentityRamp(-10), ShiftedIdentityRamp(-25), ShiftedIdentityRamp(-45)}));
 }
 
 TEST(DisplayBackup, WithOneDisplayOnlyDataIsWrittenAndRead) {
@@ -404,22 +412,23 @@ TEST(DisplayBackup, FixGivesADisplayTheBackupDoesNotNameItsBaseline) {
     bool othersFile;
   } cases[] = {{"no backup of the other displays", false}, {"a backup naming only B", true}};
   for (const auto& c : cases) {
-    Desk d({Offset(-20), Offset(-40)});
+    Desk d({ShiftedIdentityRamp(-20), ShiftedIdentityRamp(-40)});
     d.Started();
     if (c.othersFile) {
-      d.s.files[d.s.FileAt(kOthersFile)] =
-          FormatDisplayBackup({{"MONITOR\\Z", Offset(-99)}, {"MONITOR\\B", Offset(-5)}});
+      d.s.files[d.s.FileAt(kOthersFile)] = FormatDisplayBackup(
+          {{"MONITOR\\Z", ShiftedIdentityRamp(-99)}, {"MONITOR\\B", ShiftedIdentityRamp(-5)}});
     }
     d.Press(-6);
     d.form.Fix();
-    EXPECT_EQ(d.Carried(),
-              (Ramps{IdentityRamp(), c.othersFile ? Offset(-5) : Offset(-20), Offset(-40)}))
+    EXPECT_EQ(d.Carried(), (Ramps{IdentityRamp(),
+                                  c.othersFile ? ShiftedIdentityRamp(-5) : ShiftedIdentityRamp(-20),
+                                  ShiftedIdentityRamp(-40)}))
         << c.name;
   }
 }
 
 TEST(DisplayBackup, ABrokenBackupOfTheOtherDisplaysIsReportedAndLoadsNothing) {
-  const std::string ramp = FormatRampBackup(Offset(-5));
+  const std::string ramp = FormatRampBackup(ShiftedIdentityRamp(-5));
   const struct {
     std::string content;
     std::string text;
@@ -430,7 +439,7 @@ TEST(DisplayBackup, ABrokenBackupOfTheOtherDisplaysIsReportedAndLoadsNothing) {
       {"display MONITOR\\B\r\n1\r\nzwei\r\n", "备份文件 data-displays.txt 第 3 行不是整数"},
   };
   for (const auto& c : cases) {
-    Desk d({Offset(-20)});
+    Desk d({ShiftedIdentityRamp(-20)});
     d.Started();
     d.Press(-2);
     d.s.files[d.s.FileAt(kOthersFile)] = c.content;
@@ -443,7 +452,7 @@ TEST(DisplayBackup, ABrokenBackupOfTheOtherDisplaysIsReportedAndLoadsNothing) {
 }
 
 TEST(DisplayBackup, ProtectThatCannotWriteTheOtherDisplaysSaysSo) {
-  Desk d({Offset(-20)}, /*withBackup=*/false);
+  Desk d({ShiftedIdentityRamp(-20)}, /*withBackup=*/false);
   d.Started();
   d.s.notOrdinary.insert(d.s.FileAt(kOthersFile));  // a folder of that name
   d.form.Protect();

@@ -10,6 +10,8 @@
 namespace muan {
 namespace {
 
+using testing::ShiftedIdentityRamp;
+
 using testing::FakeServices;
 using testing::FormFixture;
 using testing::IdentityRamp;
@@ -25,11 +27,6 @@ bool RefusesBrightening(const GammaRamp& ramp) {
     }
   }
   return true;
-}
-
-GammaRamp Offset(int offset) {
-  const auto o = static_cast<std::int16_t>(offset);
-  return AdjustRamp(IdentityRamp(), o, o, o);
 }
 
 struct SGTest : ::testing::Test {
@@ -54,11 +51,11 @@ TEST_F(SGTest, ZeroOffsetsLoadTheBaselineThroughTheDesktopAndCheckIt) {
 TEST_F(SGTest, EveryCallStartsFromTheBaseline) {
   ASSERT_TRUE(form.SG(30, 30, 30).AllAccepted());
   ASSERT_TRUE(form.SG(10, 10, 10).AllAccepted());
-  EXPECT_EQ(s.display, Offset(10));
-  EXPECT_EQ(form.WorkRamp, Offset(10));
+  EXPECT_EQ(s.display, ShiftedIdentityRamp(10));
+  EXPECT_EQ(form.WorkRamp, ShiftedIdentityRamp(10));
   EXPECT_EQ(form.SavedRamp, IdentityRamp());
   ASSERT_TRUE(form.SG(-20, -20, -20).AllAccepted());
-  EXPECT_EQ(s.display, Offset(-20));
+  EXPECT_EQ(s.display, ShiftedIdentityRamp(-20));
 }
 
 TEST_F(SGTest, ARefusedRampIsTriedTwiceAndWorkRampKeepsWhatTheDisplayCarries) {
@@ -66,8 +63,8 @@ TEST_F(SGTest, ARefusedRampIsTriedTwiceAndWorkRampKeepsWhatTheDisplayCarries) {
   ASSERT_TRUE(form.SG(-30, -30, -30).AllAccepted());
   s.log.clear();
   EXPECT_FALSE(form.SG(30, 30, 30).AllAccepted());
-  EXPECT_EQ(s.display, Offset(-30));
-  EXPECT_EQ(form.WorkRamp, Offset(-30));
+  EXPECT_EQ(s.display, ShiftedIdentityRamp(-30));
+  EXPECT_EQ(form.WorkRamp, ShiftedIdentityRamp(-30));
   EXPECT_EQ(form.SavedRamp, IdentityRamp());
   EXPECT_EQ(s.Calls("SetDeviceGammaRamp").size(), 2u);
   EXPECT_EQ(s.Calls("ReleaseDC"), (Log{"ReleaseDC(desktop, dc:desktop)"}));
@@ -76,8 +73,8 @@ TEST_F(SGTest, ARefusedRampIsTriedTwiceAndWorkRampKeepsWhatTheDisplayCarries) {
 TEST_F(SGTest, ADriverThatFailsTheFirstCallGetsItOnTheSecond) {
   s.failNextSets = 1;
   EXPECT_TRUE(form.SG(-30, -30, -30).AllAccepted());
-  EXPECT_EQ(s.display, Offset(-30));
-  EXPECT_EQ(form.WorkRamp, Offset(-30));
+  EXPECT_EQ(s.display, ShiftedIdentityRamp(-30));
+  EXPECT_EQ(form.WorkRamp, ShiftedIdentityRamp(-30));
   EXPECT_EQ(s.Calls("SetDeviceGammaRamp").size(), 2u);
 }
 
@@ -94,17 +91,17 @@ TEST_F(SGTest, AnUnreadableDisplayCountsAsRefusedAndLeavesWorkRamp) {
   ASSERT_TRUE(form.SG(-10, -10, -10).AllAccepted());
   s.getFails = true;
   EXPECT_FALSE(form.SG(-20, -20, -20).AllAccepted());
-  EXPECT_EQ(form.WorkRamp, Offset(-10));
+  EXPECT_EQ(form.WorkRamp, ShiftedIdentityRamp(-10));
 }
 
 TEST_F(SGTest, CaptureTakesTheDisplayAndAFailedCaptureKeepsTheBaseline) {
-  s.display = Offset(-40);
+  s.display = ShiftedIdentityRamp(-40);
   form.CaptureSavedRamp(testing::kDesktopWindow + testing::kDcOffset);
-  EXPECT_EQ(form.SavedRamp, Offset(-40));
+  EXPECT_EQ(form.SavedRamp, ShiftedIdentityRamp(-40));
   s.getFails = true;
-  s.display = Offset(-10);
+  s.display = ShiftedIdentityRamp(-10);
   form.CaptureSavedRamp(testing::kDesktopWindow + testing::kDcOffset);
-  EXPECT_EQ(form.SavedRamp, Offset(-40));
+  EXPECT_EQ(form.SavedRamp, ShiftedIdentityRamp(-40));
   EXPECT_EQ(s.log, (Log{"GetDeviceGammaRamp(dc:desktop)", "GetDeviceGammaRamp(dc:desktop)"}));
 }
 
@@ -124,9 +121,9 @@ TEST(ExitWithoutBaseline, LeavesTheDisplayAloneWhenNoCaptureEverWorked) {
   f.services.getFails = true;
   f.form.CaptureSavedRamp(testing::kFormWindow + testing::kDcOffset);
   ASSERT_EQ(f.form.SavedRamp, GammaRamp{});
-  f.services.display = Offset(-30);
+  f.services.display = ShiftedIdentityRamp(-30);
   f.form.ExitProgram();
-  EXPECT_EQ(f.services.display, Offset(-30));
+  EXPECT_EQ(f.services.display, ShiftedIdentityRamp(-30));
   EXPECT_TRUE(f.services.Calls("SetDeviceGammaRamp").empty());
   EXPECT_TRUE(f.services.ended);
 }
@@ -143,7 +140,7 @@ class RoundingDisplay : public FakeServices {
 
 TEST(RampLoading, RoundingByTheDisplayStillCountsAsAccepted) {
   RoundingDisplay display;
-  const RampLoad load = LoadRampChecked(display, 5, Offset(-30));
+  const RampLoad load = LoadRampChecked(display, 5, ShiftedIdentityRamp(-30));
   EXPECT_TRUE(load.accepted);
   ASSERT_TRUE(load.carried.has_value());
   EXPECT_EQ(*load.carried, display.display);

@@ -10,14 +10,11 @@
 namespace muan {
 namespace {
 
+using testing::ShiftedIdentityRamp;
+
 using testing::FormFixture;
 using testing::IdentityRamp;
 using Log = std::vector<std::string>;
-
-GammaRamp Offset(int offset) {
-  const auto o = static_cast<std::int16_t>(offset);
-  return AdjustRamp(IdentityRamp(), o, o, o);
-}
 
 const char* const kSettings = "1,0,\"60\",-1,0,\"喝水\",\"7\",\"5\",-1\r\n";
 
@@ -31,13 +28,13 @@ struct Running : ::testing::Test {
   void SetUp() override {
     settingsBytes = *s.ToFileText(kSettings);
     s.files[s.FileAt("se.txt")] = settingsBytes;
-    s.files[s.FileAt("data")] = FormatRampBackup(Offset(-40));
+    s.files[s.FileAt("data")] = FormatRampBackup(ShiftedIdentityRamp(-40));
     f.Load();
     ASSERT_EQ(f.form.SavedRamp, IdentityRamp());
     ASSERT_TRUE(s.trayHasIcon);
     f.form.Slider1.SetValue(-3);
     f.form.Command1.Click();
-    ASSERT_EQ(s.display, Offset(-30));
+    ASSERT_EQ(s.display, ShiftedIdentityRamp(-30));
     s.log.clear();
   }
 };
@@ -46,7 +43,7 @@ struct Running : ::testing::Test {
 // the ramp captured at start-up, not the file's.
 TEST_F(Running, ExitAfterFixLoadsTheSavedRampNotTheFiles) {
   f.form.Command3.Click();
-  ASSERT_EQ(s.display, Offset(-40));
+  ASSERT_EQ(s.display, ShiftedIdentityRamp(-40));
   s.log.clear();
   f.form.ExitProgram();
   EXPECT_EQ(s.display, IdentityRamp());
@@ -61,7 +58,7 @@ TEST_F(Running, TheQuestionAndACancelledEndChangeNothing) {
   EXPECT_TRUE(f.form.QueryEndSession());
   f.form.EndSession(false);
   EXPECT_EQ(s.log, Log{});
-  EXPECT_EQ(s.display, Offset(-30));
+  EXPECT_EQ(s.display, ShiftedIdentityRamp(-30));
   EXPECT_TRUE(s.trayHasIcon);
   EXPECT_FALSE(s.ended);
   EXPECT_EQ(f.form.Slider1.Value(), -3);
