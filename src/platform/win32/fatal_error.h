@@ -11,8 +11,11 @@ namespace muan::win32 {
 [[noreturn]] void EndOnFailure(const char* what);
 
 // Runs a message handler; a failure inside it must not unwind through the system's frames.
+// Built without exceptions (as muan.exe is), nothing unwinds at all: a failure thrown inside the
+// standard library finds no handler and ends in the terminate handler, which reports it.
 template <typename Handler>
 LRESULT Guarded(Handler&& handler) {
+#if defined(__cpp_exceptions)
   try {
     return handler();
   } catch (const std::exception& failure) {
@@ -20,6 +23,9 @@ LRESULT Guarded(Handler&& handler) {
   } catch (...) {
     EndOnFailure("unknown failure");
   }
+#else
+  return handler();
+#endif
 }
 
 }  // namespace muan::win32

@@ -1,0 +1,60 @@
+// Fails on purpose the way muan.exe could: inside a window procedure that the system calls, a
+// failure thrown inside the standard library. Built as the program is (its compile flags, its
+// terminate handler and the library's failure points), so that the test of the fatal-error
+// report sees what a user would. The failure is named by the command line:
+//   failure_probe allocation    an allocation larger than memory
+//   failure_probe length        a string grown past its largest size
+//   failure_probe range         a part of a string asked for past its end
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/win32/fatal_error.h"
+
+namespace {
+
+std::wstring_view Failure() {
+  std::wstring_view line = ::GetCommandLineW();
+  const auto last = line.find_last_of(L' ');
+  return last == std::wstring_view::npos ? std::wstring_view{} : line.substr(last + 1);
+}
+
+// Sizes and places come from the command line's length, so that the compiler cannot see them.
+void Fail(std::wstring_view failure) {
+  const std::size_t unknown = ::GetCommandLineW() != nullptr ? failure.size() : 0;
+  if (failure == L"allocation") {
+    std::vector<char> memory;
+    memory.reserve(memory.max_size() - unknown);
+  } else if (failure == L"length") {
+    std::string text;
+    text.reserve(text.max_size() + unknown);
+  } else if (failure == L"range") {
+    const std::string text = "abc";
+    ::OutputDebugStringA(text.substr(unknown).c_str());
+  }
+}
+
+LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_APP) return ::DefWindowProcW(window, message, wParam, lParam);
+  return muan::win32::Guarded([] {
+    Fail(Failure());
+    return LRESULT{0};
+  });
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandLine*/,
+                    int /*show*/) {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = &Procedure;
+  windowClass.hInstance = instance;
+  windowClass.lpszClassName = L"muan_failure_probe";
+  ::RegisterClassExW(&windowClass);
+  const HWND window = ::CreateWindowExW(0, windowClass.lpszClassName, L"", WS_OVERLAPPED, 0, 0, 10,
+                                        10, nullptr, nullptr, instance, nullptr);
+  ::SendMessageW(window, WM_APP, 0, 0);
+  // Nothing failed: the failure was not one of the above.
+  return 2;
+}
