@@ -1,5 +1,5 @@
 // The drawings committed in resources/ as the program embeds them: every picture at each drawn
-// scale, the same picture at its natural size, and the icon with every size the system asks for.
+// scale, the same picture at its natural size, and the icon at every size the system asks for.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -16,6 +16,7 @@
 #include "shell/picture_codec.h"
 #include "shell/picture_dib.h"
 #include "shell/picture_scaling.h"
+#include "shell/pictures.h"
 
 namespace muan {
 namespace {
@@ -60,21 +61,44 @@ double MeanDifference(const Picture& a, const Picture& b) {
   return sum / static_cast<double>(a.rgb.size());
 }
 
+// Every picture as drawn for 96 dpi, by number: the tabs and the back button are bitmaps, the
+// others packed.
+std::map<int, Picture> StandardDrawings(const std::map<int, std::string>& bitmaps,
+                                        const std::map<int, std::string>& packed) {
+  std::map<int, Picture> standards;
+  for (const auto& [number, file] : bitmaps) {
+    const Bytes bmp = ReadAll(kResources + "pictures/" + file);
+    EXPECT_GT(bmp.size(), 14u) << file;
+    if (bmp.size() <= 14) continue;
+    const std::optional<Picture> standard = PictureFromDib(Bytes(bmp.begin() + 14, bmp.end()));
+    EXPECT_TRUE(standard.has_value()) << file << ": not a 24-bit uncompressed BMP";
+    if (standard) standards[number] = *standard;
+  }
+  for (const auto& [number, file] : packed) {
+    if (number >= 1000) continue;
+    const std::optional<Picture> standard = UnpackPicture(ReadAll(kResources + "pictures/" + file));
+    EXPECT_TRUE(standard.has_value()) << file << ": not a packed picture";
+    if (standard) standards[number] = *standard;
+  }
+  return standards;
+}
+
 TEST(Drawings, EveryPictureIsDrawnForEachScaleAtItsNaturalSize) {
   const std::map<int, std::string> bitmaps = Resources("BITMAP");
   const std::map<int, std::string> packed = Resources("RCDATA");
   ASSERT_FALSE(bitmaps.empty()) << "no pictures in " << kResources << "muan.rc";
-  std::map<int, Picture> standards;
-  for (const auto& [number, file] : bitmaps) {
-    const Bytes bmp = ReadAll(kResources + "pictures/" + file);
-    ASSERT_GT(bmp.size(), 14u) << file;
-    const std::optional<Picture> standard = PictureFromDib(Bytes(bmp.begin() + 14, bmp.end()));
-    ASSERT_TRUE(standard.has_value()) << file << ": not a 24-bit uncompressed BMP";
-    standards[number] = *standard;
-  }
+  std::set<int> bitmapNumbers;
+  for (const auto& entry : bitmaps) bitmapNumbers.insert(entry.first);
+  EXPECT_EQ(bitmapNumbers, (std::set<int>{101, 102, 103, 104, 105, 106, 107, 108}))
+      << "the tabs and the back button are the bitmaps";
+  const std::map<int, Picture> standards = StandardDrawings(bitmaps, packed);
+  std::set<int> numbers;
+  for (const auto& entry : standards) numbers.insert(entry.first);
+  EXPECT_EQ(numbers,
+            (std::set<int>{101, 102, 103, 104, 105, 106, 107, 108, 111, 112, 113, 114, 115, 116}));
 
-  for (const auto& [number, file] : bitmaps) {
-    const Picture& standard = standards[number];
+  for (const auto& [number, standard] : standards) {
+    const std::string file = bitmaps.contains(number) ? bitmaps.at(number) : packed.at(number);
     const std::string stem = file.substr(0, file.size() - 4);
     for (const auto& [drawing, suffix] : {std::pair{1, "@1.5x.pic"}, std::pair{2, "@2x.pic"}}) {
       const int resource = number + 1000 * drawing;
@@ -98,13 +122,43 @@ TEST(Drawings, EveryPictureIsDrawnForEachScaleAtItsNaturalSize) {
             picture.height != standard.height) {
           continue;
         }
-        EXPECT_LT(own, MeanDifference(picture, *larger)) << "looks like " << bitmaps.at(other);
+        EXPECT_LT(own, MeanDifference(picture, *larger)) << "looks like picture " << other;
       }
     }
   }
 }
 
-TEST(Drawings, TheIconHasEverySizeTheSystemAsksForAndTheLargestAsPng) {
+TEST(Drawings, TheIconIsDrawnAtEverySideTheSystemAsksForUpToTwiceTheStandardSize) {
+  const std::map<int, std::string> packed = Resources("RCDATA");
+  const std::map<int, Picture> standards = StandardDrawings(Resources("BITMAP"), packed);
+  ASSERT_TRUE(standards.contains(kIconPicture));
+  const Picture& icon = standards.at(kIconPicture);
+  for (int side : kIconSides) {
+    SCOPED_TRACE(side);
+    const auto entry = packed.find(IconDrawingResource(side));
+    ASSERT_NE(entry, packed.end()) << "no resource " << IconDrawingResource(side);
+    const std::optional<Picture> drawing =
+        UnpackPicture(ReadAll(kResources + "pictures/" + entry->second));
+    ASSERT_TRUE(drawing.has_value());
+    EXPECT_EQ(drawing->width, side);
+    EXPECT_EQ(drawing->height, side);
+    // The larger of the two brought down to the other's size.
+    const auto difference = [&](const Picture& picture) {
+      return picture.width <= side ? MeanDifference(picture, *drawing)
+                                   : MeanDifference(*drawing, picture);
+    };
+    const double own = difference(icon);
+    EXPECT_LT(own, 12.0);
+    for (const auto& [other, picture] : standards) {
+      if (other != kIconPicture) {
+        EXPECT_LT(own, difference(picture)) << "looks like picture " << other;
+      }
+    }
+  }
+}
+
+// The shell's icon: the sizes it shows most, drawn, and a large one it scales from.
+TEST(Drawings, TheIconFileHoldsPngsOfTheShellsSizes) {
   const Bytes icon = ReadAll(kResources + "pictures/muan.ico");
   ASSERT_GE(icon.size(), 6u);
   const int count = icon[4] | (icon[5] << 8);
@@ -117,21 +171,18 @@ TEST(Drawings, TheIconHasEverySizeTheSystemAsksForAndTheLargestAsPng) {
     const std::uint32_t size = Read32(icon, entry + 8);
     const std::uint32_t offset = Read32(icon, entry + 12);
     ASSERT_LE(std::uint64_t{offset} + size, icon.size()) << side;
+    ASSERT_GE(size, 26u) << side;
     const Bytes image(icon.begin() + offset, icon.begin() + offset + size);
     SCOPED_TRACE(side);
-    if (side == 256) {
-      const Bytes signature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-      ASSERT_EQ(Bytes(image.begin(), image.begin() + 8), signature);
-      EXPECT_EQ(image[24], 8) << "8 bits a sample";
-      EXPECT_EQ(image[25], 6) << "RGBA";
-    } else {
-      ASSERT_GE(image.size(), 40u);
-      EXPECT_EQ(Read32(image, 4), static_cast<std::uint32_t>(side));
-      EXPECT_EQ(Read32(image, 8), static_cast<std::uint32_t>(2 * side)) << "colour and mask rows";
-      EXPECT_EQ(image[14], 32) << "true colour with alpha, drawn alike everywhere";
-    }
+    const Bytes signature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    ASSERT_EQ(Bytes(image.begin(), image.begin() + 8), signature);
+    // The header's width and height, big-endian.
+    EXPECT_EQ(image[16] << 24 | image[17] << 16 | image[18] << 8 | image[19], side);
+    EXPECT_EQ(image[20] << 24 | image[21] << 16 | image[22] << 8 | image[23], side);
+    EXPECT_EQ(image[24], 8) << "8 bits a sample";
+    EXPECT_EQ(image[25], 6) << "RGBA";
   }
-  EXPECT_EQ(sides, (std::set<int>{16, 20, 24, 32, 40, 48, 64, 256}));
+  EXPECT_EQ(sides, (std::set<int>{16, 32, 48, 256}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "platform/win32/resource_bytes.h"
 #include "shell/picture_codec.h"
 #include "shell/picture_dib.h"
 #include "shell/picture_scaling.h"
@@ -10,16 +11,6 @@
 namespace muan::win32 {
 
 namespace {
-
-// A resource of the program as bytes; it stays mapped as long as the program runs.
-std::span<const std::uint8_t> ResourceBytes(HINSTANCE instance, int number, LPCWSTR type) {
-  const HRSRC found = ::FindResourceW(instance, MAKEINTRESOURCEW(number), type);
-  if (found == nullptr) return {};
-  const HGLOBAL loaded = ::LoadResource(instance, found);
-  const void* bytes = loaded != nullptr ? ::LockResource(loaded) : nullptr;
-  if (bytes == nullptr) return {};
-  return {static_cast<const std::uint8_t*>(bytes), ::SizeofResource(instance, found)};
-}
 
 // A device-independent bitmap of the picture: 24 bits a pixel, rows from the top.
 UniqueBitmap MakeBitmap(const Picture& picture) {
@@ -49,7 +40,11 @@ UniqueBitmap MakeBitmap(const Picture& picture) {
 }  // namespace
 
 std::optional<Picture> BitmapCache::Drawing(int number, int drawing) const {
-  if (drawing == 0) return PictureFromDib(ResourceBytes(instance_, number, RT_BITMAP));
+  // At 96 dpi a bitmap where there is one (the tabs and the back button), else packed.
+  if (drawing == 0) {
+    const std::span<const std::uint8_t> bitmap = ResourceBytes(instance_, number, RT_BITMAP);
+    if (!bitmap.empty()) return PictureFromDib(bitmap);
+  }
   return UnpackPicture(ResourceBytes(instance_, PackedPictureResource(number, drawing), RT_RCDATA));
 }
 

@@ -40,6 +40,7 @@ template <typename T>
 void Gdi(T object) {
   ::DeleteObject(object);
 }
+inline void Dc(HDC dc) { ::DeleteDC(dc); }
 inline void Menu(HMENU menu) { ::DestroyMenu(menu); }
 inline void Icon(HICON icon) { ::DestroyIcon(icon); }
 inline void Window(HWND window) { ::DestroyWindow(window); }
@@ -50,6 +51,8 @@ using UniqueHandle = Unique<HANDLE, &release::Kernel>;
 using UniqueFont = Unique<HFONT, &release::Gdi<HFONT>>;
 using UniqueBrush = Unique<HBRUSH, &release::Gdi<HBRUSH>>;
 using UniqueBitmap = Unique<HBITMAP, &release::Gdi<HBITMAP>>;
+// A device context that CreateCompatibleDC or CreateDC made.
+using UniqueDC = Unique<HDC, &release::Dc>;
 using UniqueMenu = Unique<HMENU, &release::Menu>;
 using UniqueIcon = Unique<HICON, &release::Icon>;
 using UniqueWindow = Unique<HWND, &release::Window>;

@@ -1,10 +1,63 @@
 #include "platform/win32/program_icon.h"
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/win32/resource_bytes.h"
+#include "shell/picture_codec.h"
+#include "shell/picture_scaling.h"
 #include "shell/pictures.h"
 
 namespace muan::win32 {
 
 namespace {
+
+// An opaque icon of the picture: 32-bit colour with full alpha, as the icon file's bitmaps were,
+// and an empty mask.
+UniqueIcon IconOf(const Picture& picture) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = picture.width;
+  info.bmiHeader.biHeight = -picture.height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  const UniqueBitmap colour(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (!colour || bits == nullptr) return {};
+  auto* blueGreenRedAlpha = static_cast<std::uint8_t*>(bits);
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x, blueGreenRedAlpha += 4) {
+      const std::uint8_t* pixel = picture.At(x, y);
+      blueGreenRedAlpha[0] = pixel[2];
+      blueGreenRedAlpha[1] = pixel[1];
+      blueGreenRedAlpha[2] = pixel[0];
+      blueGreenRedAlpha[3] = 0xFF;
+    }
+  }
+  // One bit a pixel, rows in whole 16-bit words, all clear: every pixel is the colour's.
+  const std::vector<std::uint8_t> clear(
+      static_cast<std::size_t>((picture.width + 15) / 16 * 2 * picture.height));
+  const UniqueBitmap mask(::CreateBitmap(picture.width, picture.height, 1, 1, clear.data()));
+  if (!mask) return {};
+  ICONINFO parts{};
+  parts.fIcon = TRUE;
+  parts.hbmMask = mask.get();
+  parts.hbmColor = colour.get();
+  // The icon keeps copies of the bitmaps.
+  return UniqueIcon(::CreateIconIndirect(&parts));
+}
+
+// The packed drawing of the icon that serves `side`: the one of that side or the next larger.
+std::optional<Picture> IconDrawing(HINSTANCE instance, int side) {
+  for (int drawn : kIconSides) {
+    if (drawn >= side) {
+      return UnpackPicture(ResourceBytes(instance, IconDrawingResource(drawn), RT_RCDATA));
+    }
+  }
+  return std::nullopt;
+}
 
 using LoadIconWithScaleDownFunction = HRESULT(WINAPI*)(HINSTANCE, PCWSTR, int, int, HICON*);
 
@@ -20,6 +73,11 @@ LoadIconWithScaleDownFunction ScaleDownLoader() {
 }  // namespace
 
 UniqueIcon LoadProgramIcon(HINSTANCE instance, int side) {
+  if (side > 0) {
+    if (const std::optional<Picture> drawing = IconDrawing(instance, side)) {
+      return IconOf(Resample(*drawing, side, side));
+    }
+  }
   const auto loadScaledDown = ScaleDownLoader();
   HICON icon = nullptr;
   if (loadScaledDown != nullptr &&

@@ -10,6 +10,7 @@
 #include <span>
 
 #include "core/form1.h"
+#include "picture_checks.h"
 #include "platform/win32/bitmap_cache.h"
 #include "platform/win32/main_window.h"
 #include "quiet_services.h"
@@ -70,73 +71,10 @@ constexpr PictureSize kPictures[] = {
 };
 constexpr UINT kDpis[] = {96, 120, 144, 168, 192};
 
-SIZE BitmapSize(HBITMAP bitmap) {
-  BITMAP description{};
-  ::GetObjectW(bitmap, sizeof description, &description);
-  return SIZE{description.bmWidth, description.bmHeight};
-}
-
-// The bitmap's pixels as the screen gets them.
-Picture PixelsOf(HBITMAP bitmap) {
-  const SIZE size = BitmapSize(bitmap);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = size.cx;
-  info.bmiHeader.biHeight = -size.cy;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  info.bmiHeader.biCompression = BI_RGB;
-  const std::size_t stride = (static_cast<std::size_t>(size.cx) * 3 + 3) / 4 * 4;
-  std::vector<std::uint8_t> rows(stride * static_cast<std::size_t>(size.cy));
-  const WindowDC screen(nullptr);
-  ::GetDIBits(screen.get(), bitmap, 0, static_cast<UINT>(size.cy), rows.data(), &info,
-              DIB_RGB_COLORS);
-  Picture picture(size.cx, size.cy);
-  for (int y = 0; y < size.cy; ++y) {
-    const std::uint8_t* blueGreenRed = rows.data() + static_cast<std::size_t>(y) * stride;
-    for (int x = 0; x < size.cx; ++x, blueGreenRed += 3) {
-      picture.At(x, y)[0] = blueGreenRed[2];
-      picture.At(x, y)[1] = blueGreenRed[1];
-      picture.At(x, y)[2] = blueGreenRed[0];
-    }
-  }
-  return picture;
-}
-
-std::span<const std::uint8_t> Resource(int number, LPCWSTR type) {
-  const HMODULE program = ::GetModuleHandleW(nullptr);
-  const HRSRC found = ::FindResourceW(program, MAKEINTRESOURCEW(number), type);
-  if (found == nullptr) return {};
-  return {static_cast<const std::uint8_t*>(::LockResource(::LoadResource(program, found))),
-          ::SizeofResource(program, found)};
-}
-
-// The mean difference of the samples in a 4 x 4 grid of block averages: small for one picture at
-// two sizes, large when colours are swapped, rows flipped or another picture is shown.
-double CoarseDifference(const Picture& a, const Picture& b) {
-  constexpr int kGrid = 4;
-  double total = 0;
-  for (int gy = 0; gy < kGrid; ++gy) {
-    for (int gx = 0; gx < kGrid; ++gx) {
-      for (int channel = 0; channel < 3; ++channel) {
-        double means[2] = {0, 0};
-        const Picture* pictures[2] = {&a, &b};
-        for (int k = 0; k < 2; ++k) {
-          const Picture& p = *pictures[k];
-          int count = 0;
-          for (int y = gy * p.height / kGrid; y < (gy + 1) * p.height / kGrid; ++y) {
-            for (int x = gx * p.width / kGrid; x < (gx + 1) * p.width / kGrid; ++x) {
-              means[k] += p.At(x, y)[channel];
-              ++count;
-            }
-          }
-          means[k] /= count;
-        }
-        total += std::abs(means[0] - means[1]);
-      }
-    }
-  }
-  return total / (kGrid * kGrid * 3);
+// A picture as drawn for 96 dpi: the tabs and the back button are bitmaps, the others packed.
+std::optional<Picture> StandardDrawing(int number) {
+  if (number <= kBackButtonLit) return PictureFromDib(Resource(number, RT_BITMAP));
+  return UnpackPicture(Resource(PackedPictureResource(number, 0), RT_RCDATA));
 }
 
 TEST(PicturesByDpi, EachPictureHasItsNaturalSizeAtEveryDpi) {
@@ -156,7 +94,7 @@ TEST(PicturesByDpi, AtTheDrawnDpisThePictureIsTheDrawingPixelForPixel) {
   BitmapCache bitmaps(::GetModuleHandleW(nullptr));
   for (const PictureSize& picture : kPictures) {
     SCOPED_TRACE(picture.number);
-    const std::optional<Picture> standard = PictureFromDib(Resource(picture.number, RT_BITMAP));
+    const std::optional<Picture> standard = StandardDrawing(picture.number);
     const std::optional<Picture> oneAndAHalf =
         UnpackPicture(Resource(PackedPictureResource(picture.number, 1), RT_RCDATA));
     const std::optional<Picture> twice =
@@ -171,8 +109,8 @@ TEST(PicturesByDpi, AtTheDrawnDpisThePictureIsTheDrawingPixelForPixel) {
 TEST(PicturesByDpi, EveryDpiShowsThePictureTheRightWayRoundInItsColours) {
   BitmapCache bitmaps(::GetModuleHandleW(nullptr));
   for (const PictureSize& picture : kPictures) {
-    // As drawn for 96 dpi, read straight from the bitmap resource.
-    const std::optional<Picture> standard = PictureFromDib(Resource(picture.number, RT_BITMAP));
+    // As drawn for 96 dpi, read straight from the resources.
+    const std::optional<Picture> standard = StandardDrawing(picture.number);
     ASSERT_TRUE(standard.has_value());
     for (UINT dpi : {96u, 120u, 144u, 168u, 192u, 240u}) {
       EXPECT_LT(CoarseDifference(*standard, PixelsOf(bitmaps.Get(picture.number, dpi))), 6.0)
