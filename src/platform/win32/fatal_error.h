@@ -10,9 +10,10 @@ namespace muan::win32 {
 // run time does with an error it cannot recover from.
 [[noreturn]] void EndOnFailure(const char* what);
 
-// Runs a message handler; a failure inside it must not unwind through the system's frames.
-// Built without exceptions (as muan.exe is), nothing unwinds at all: a failure thrown inside the
-// standard library finds no handler and ends in the terminate handler, which reports it.
+// Runs a message handler; a failure inside it must not unwind through the system's frames. In
+// muan.exe nothing throws (the standard library's failure points report at once, see
+// library_failures.cpp); where exceptions are on (the 64-bit Windows layer, the tests), whatever
+// does throw is caught here and reported.
 template <typename Handler>
 LRESULT Guarded(Handler&& handler) {
 #if defined(__cpp_exceptions)

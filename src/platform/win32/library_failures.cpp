@@ -1,12 +1,15 @@
-// The standard library's own failure points (a string or vector grown past its largest size, an
-// index out of range in at() or substr, ...). libstdc++ throws from them, and the exception
-// classes pull in a second, reference-counted string type with its unwinding tables (about 80 KB
-// of a static build). The program catches none of them anyway: each ends in the fatal-error
-// report. Linked into the executable itself, these take the place of the library's and report
-// at once, with the library's own text. An allocation that fails still throws std::bad_alloc
-// from operator new and ends in the terminate handler's report.
+// The standard library's own failure points: an allocation that fails, a string or vector grown
+// past its largest size, an index out of range in at() or substr, an empty std::function called.
+// libstdc++ throws from them, and throwing takes its exception classes (with a second,
+// reference-counted string type) and the whole unwinding machinery with their tables: about
+// 125 KB of a static build. The program catches none of them anyway: each ends in the fatal-error
+// report. Linked into the executable itself, these take the place of the library's (operator new
+// is replaceable by design) and report at once, with the library's own text, so that nothing in
+// the program throws.
 #include <cstdarg>
 #include <cstddef>
+#include <cstdlib>
+#include <new>
 
 #include "platform/win32/fatal_error.h"
 
@@ -45,7 +48,26 @@ void Format(char* out, std::size_t room, const char* format, va_list arguments) 
   *out = '\0';
 }
 
+// As the library's operator new: the new-handler, when there is one, may make room and try again.
+void* Allocate(std::size_t size) noexcept {
+  for (;;) {
+    if (void* memory = std::malloc(size != 0 ? size : 1)) return memory;
+    const std::new_handler handler = std::get_new_handler();
+    if (handler == nullptr) return nullptr;
+    handler();
+  }
+}
+
 }  // namespace
+
+void* operator new(std::size_t size) {
+  void* memory = Allocate(size);
+  if (memory == nullptr) muan::win32::EndOnFailure("std::bad_alloc");
+  return memory;
+}
+void* operator new[](std::size_t size) { return ::operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
 
 namespace std {
 
@@ -65,6 +87,7 @@ void __throw_runtime_error(const char* what) { EndOnFailure(what); }
 void __throw_range_error(const char* what) { EndOnFailure(what); }
 void __throw_overflow_error(const char* what) { EndOnFailure(what); }
 void __throw_underflow_error(const char* what) { EndOnFailure(what); }
+void __throw_bad_function_call() { EndOnFailure("bad_function_call"); }
 
 void __throw_out_of_range_fmt(const char* format, ...) {
   char what[512];

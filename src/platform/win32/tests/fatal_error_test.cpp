@@ -1,5 +1,5 @@
-// A failure thrown inside the standard library ends the program with its report: a message box
-// naming the failure, then exit code 1. Run against a stand-in built as muan.exe is
+// A failure inside the standard library ends the program with its report: a message box naming
+// the failure, then exit code 1. Run against a stand-in built as muan.exe is
 // (tests/probe/failure_probe.cpp), named by MUAN_FAILURE_PROBE.
 #include <gtest/gtest.h>
 
@@ -94,12 +94,11 @@ TEST(FatalErrorReport, AFailureInsideTheLibraryIsReportedAndEndsTheProgram) {
     const wchar_t* failure;
     const wchar_t* text;
   } cases[] = {
-      // operator new throws; no frame of the program catches it.
       {L"allocation", L"运行时错误：std::bad_alloc"},
-      // The library's own failure points, with the library's text.
       {L"length", L"运行时错误：basic_string::_M_create"},
       {L"range",
        L"运行时错误：basic_string::substr: __pos (which is 5) > this->size() (which is 3)"},
+      {L"call", L"运行时错误：bad_function_call"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Narrow(c.failure));
@@ -112,6 +111,17 @@ TEST(FatalErrorReport, AFailureInsideTheLibraryIsReportedAndEndsTheProgram) {
     ::PostMessageW(box, WM_COMMAND, IDOK, 0);
     EXPECT_EQ(running.ExitCode(), 1u);
   }
+}
+
+// An allocation that may fail (the browser panel's objects) gives back nothing, and the program
+// goes on.
+TEST(FatalErrorReport, AnAllocationThatMayFailGivesBackNothing) {
+  const char* probe = std::getenv("MUAN_FAILURE_PROBE");
+  if (probe == nullptr || *probe == '\0') GTEST_SKIP() << "MUAN_FAILURE_PROBE is not set";
+  const Probe running(Widen(probe), L"nothrow");
+  ASSERT_TRUE(running.Started());
+  EXPECT_EQ(running.WaitForMessageBox(), nullptr);
+  EXPECT_EQ(running.ExitCode(), 3u);
 }
 
 }  // namespace

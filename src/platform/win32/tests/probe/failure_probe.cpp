@@ -1,10 +1,16 @@
 // Fails on purpose the way muan.exe could: inside a window procedure that the system calls, a
-// failure thrown inside the standard library. Built as the program is (its compile flags, its
-// terminate handler and the library's failure points), so that the test of the fatal-error
-// report sees what a user would. The failure is named by the command line:
+// failure inside the standard library. Built as the program is (its compile flags, its terminate
+// handler and the library's failure points), so that the test of the fatal-error report sees what
+// a user would. The failure is named by the command line:
 //   failure_probe allocation    an allocation larger than memory
 //   failure_probe length        a string grown past its largest size
 //   failure_probe range         a part of a string asked for past its end
+//   failure_probe call          an empty std::function called
+//   failure_probe nothrow       an allocation larger than memory that may fail: exit code 3 when
+//                               it gives back nothing, as it must
+// Exit code 2: nothing failed.
+#include <functional>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +37,14 @@ void Fail(std::wstring_view failure) {
   } else if (failure == L"range") {
     const std::string text = "abc";
     ::OutputDebugStringA(text.substr(unknown).c_str());
+  } else if (failure == L"call") {
+    std::function<void()> nothing;
+    if (unknown > 0) nothing();
+  } else if (failure == L"nothrow") {
+    const std::size_t huge = std::vector<char>().max_size() - unknown;
+    char* memory = new (std::nothrow) char[huge];
+    if (memory == nullptr) ::ExitProcess(3);
+    delete[] memory;
   }
 }
 
@@ -55,6 +69,5 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
   const HWND window = ::CreateWindowExW(0, windowClass.lpszClassName, L"", WS_OVERLAPPED, 0, 0, 10,
                                         10, nullptr, nullptr, instance, nullptr);
   ::SendMessageW(window, WM_APP, 0, 0);
-  // Nothing failed: the failure was not one of the above.
   return 2;
 }
