@@ -16,7 +16,7 @@ namespace muan::win32 {
 // does throw is caught here and reported.
 template <typename Handler>
 LRESULT Guarded(Handler&& handler) {
-#if defined(__cpp_exceptions)
+#if defined(__cpp_exceptions) || defined(_CPPUNWIND)
   try {
     return handler();
   } catch (const std::exception& failure) {
