@@ -1,10 +1,12 @@
 // muan_bench_measure.exe CAPTION PROGRAM [SETTLE_MS [IDLE_S]]: starts PROGRAM (working directory:
 // its own folder), times how long until a visible top-level window of that process carries
-// CAPTION, then how long until its message loop first waits for input; after SETTLE_MS more
-// (default 500) reads the process's working set and private bytes; then, when IDLE_S is given,
+// CAPTION (and how much processor time the process used by then), then how long until its message
+// loop first waits for input; after SETTLE_MS more (default 500) reads the process's working set
+// and private bytes; then, when IDLE_S is given,
 // how much processor time (user + kernel) the process uses while it idles for IDLE_S seconds;
 // ends it and prints one line:
-//   startup_ms=… idle_ms=… working_set_kb=… private_kb=… private_usage_kb=… [idle_cpu_ms=…]
+//   startup_ms=… startup_cpu_ms=… idle_ms=… working_set_kb=… private_kb=… private_usage_kb=…
+//   [idle_cpu_ms=…]
 // private_kb is the committed private memory found by walking the address space;
 // private_usage_kb is what GetProcessMemoryInfo calls PrivateUsage.
 // Exit codes: 0 measured, 1 the program failed to start or show its window, 2 usage.
@@ -157,6 +159,7 @@ int Measure(const wchar_t* caption, const std::wstring& program, DWORD settle_ms
     Sleep(1);
   }
   const double startup_ms = clock.ElapsedMs();
+  const double startup_cpu_ms = CpuMs(child.get());
   const bool idle = WaitForInputIdle(child.get(), kIdleTimeoutMs) == 0;
   const double idle_ms = idle ? clock.ElapsedMs() : -1.0;
 
@@ -169,8 +172,10 @@ int Measure(const wchar_t* caption, const std::wstring& program, DWORD settle_ms
     return 1;
   }
   std::printf(
-      "startup_ms=%.1f idle_ms=%.1f working_set_kb=%llu private_kb=%llu private_usage_kb=%llu",
-      startup_ms, idle_ms, static_cast<unsigned long long>(memory.WorkingSetSize / 1024),
+      "startup_ms=%.1f startup_cpu_ms=%.1f idle_ms=%.1f working_set_kb=%llu private_kb=%llu "
+      "private_usage_kb=%llu",
+      startup_ms, startup_cpu_ms, idle_ms,
+      static_cast<unsigned long long>(memory.WorkingSetSize / 1024),
       PrivateCommittedBytes(child.get()) / 1024,
       static_cast<unsigned long long>(memory.PrivateUsage / 1024));
   if (idle_seconds > 0) {
