@@ -155,6 +155,9 @@ class Form1 {
   void AddTrayIcon();
   void TaskbarCreated();  // the shell started anew: the icon goes back into its tray
   void RetryTrayIcon();   // the retry timer that a failed add started (kTrayRetryTimerId)
+  // An add of the icon failed after all: the platform made it later than asked and had reported
+  // it as done.
+  void TrayAddFailed();
   void Form_MouseMove();
   void TrayEvent(int message);
   bool Form_Unload();  // true: the close is cancelled

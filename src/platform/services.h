@@ -71,9 +71,9 @@ class Services {
   // SendMessageA(window, message, wParam, lParam); used for the volume application commands.
   virtual void SendMessage(Handle window, std::uint32_t message, std::uint32_t wParam,
                            std::uint32_t lParam) = 0;
-  // SetSysColors with one element.
+  // SetSysColors with one element; nothing when the colour is already that one.
   virtual void SetSysColor(int index, std::uint32_t colour) = 0;
-  // SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE).
+  // SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE).
   virtual void MakeTopmost(Handle window) = 0;
   virtual bool ShellNotifyIcon(std::uint32_t message, const TrayData& data) = 0;
   // The window's icon at the notification area's size, for the tray record.

@@ -22,6 +22,9 @@ inline constexpr unsigned kTimer1Id = 1;
 inline constexpr unsigned kLightRecheckTimerId = 2;
 // The one-shot timer before the next try at adding the tray icon (Form1::RetryTrayIcon).
 inline constexpr unsigned kTrayRetryTimerId = 3;
+// The one-shot timer that comes once the window has first been shown and drawn: what the user
+// does not need in the first moment (tooltips, the tray icon) is done then.
+inline constexpr unsigned kFirstShownTimerId = 4;
 // The tray icon's callback message (WM_APP + 1): the shell reports the mouse message that happened
 // over the icon in its lParam. A message of its own, so that no pointer move over the window can
 // ever be taken for a tray click, however wide the window is drawn.
@@ -29,6 +32,12 @@ inline constexpr unsigned kTrayMessage = 0x8001;
 // Sent to the window by a control's window that was just hidden or disabled (wParam: that
 // window), so that the keyboard focus does not stay where the user cannot reach it.
 inline constexpr unsigned kFocusCheckMessage = 0x8002;
+// Images have no window of their own: the window they lie on draws them. Outside tools (the
+// end-to-end driver) ask the main window where one is: wParam is the image's identifier; with
+// lParam 0 the answer is its left (low word) and top (high word), with 1 its right and bottom,
+// in client coordinates of the window it is drawn on, and with 2 that window's handle; 0 for
+// no such image, or one on a page that has never been in view.
+inline constexpr unsigned kImagePlaceMessage = 0x8003;
 
 // The identifier of the named control, or 0 for an unknown name.
 constexpr int ControlId(std::string_view name) {

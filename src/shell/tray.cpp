@@ -40,8 +40,16 @@ void Form1::RetryTrayIcon() {
 // An add fails too when the shell still holds the icon (a shell that announced itself without
 // having lost it); the same record then modifies it, which succeeds only for an icon it holds.
 void Form1::PutIconInTray() {
-  if (services.ShellNotifyIcon(kNimAdd, trayData) ||
-      services.ShellNotifyIcon(kNimModify, trayData)) {
+  if (services.ShellNotifyIcon(kNimAdd, trayData)) {
+    trayRetry_.Succeeded();
+  } else {
+    TrayAddFailed();
+  }
+}
+
+void Form1::TrayAddFailed() {
+  if (!trayRetry_.Wanted()) return;
+  if (services.ShellNotifyIcon(kNimModify, trayData)) {
     trayRetry_.Succeeded();
   } else if (trayRetry_.Failed()) {
     services.StartTimer(kTrayRetryTimerId, TrayRetry::kDelayMs);

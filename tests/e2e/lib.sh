@@ -187,7 +187,9 @@ expect_controls() {
   for expectation in "$@"; do
     key=${expectation%%=*}
     want=${expectation#*=}
-    if [[ -z ${have[$key]+set} ]]; then
+    if [[ -n ${have[${key%%.*}.missing]+set} ]]; then
+      wrong+=("$key: ${key%%.*} has no window yet: show its page first")
+    elif [[ -z ${have[$key]+set} ]]; then
       wrong+=("$key: no such property")
     else
       got=${have[$key]}

@@ -57,6 +57,36 @@ TEST(TrayIcon, AFailedAddIsTriedAgainLater) {
   EXPECT_EQ(RetryTimers(f), 0u);
 }
 
+// The platform may make the add later than start-up asked for it (once the window shows) and
+// report it as done meanwhile; when the shell refuses it then, the icon is tried as after a refusal
+// at once, and nothing is tried for an add that was taken away before.
+TEST(TrayIcon, AnAddRefusedLaterIsTriedAgainAsAnyRefusedAdd) {
+  FormFixture f;
+  f.Load();
+  f.services.trayHasIcon = false;  // made later, and refused
+  f.services.log.clear();
+  f.form.TrayAddFailed();
+  EXPECT_EQ(TrayCalls(f), (Log{kModify, kRetryLater}));
+  f.services.log.clear();
+  f.form.RetryTrayIcon();
+  EXPECT_EQ(TrayCalls(f), (Log{kAdd}));
+  EXPECT_TRUE(f.services.trayHasIcon);
+
+  // Still there after all (the shell had it): the check finds it, nothing more is tried.
+  f.services.log.clear();
+  f.form.TrayAddFailed();
+  EXPECT_EQ(TrayCalls(f), (Log{kModify}));
+  EXPECT_EQ(RetryTimers(f), 0u);
+
+  FormFixture ended;
+  ended.Load();
+  ended.form.ExitProgram();
+  ended.services.log.clear();
+  ended.form.TrayAddFailed();
+  ended.form.RetryTrayIcon();
+  EXPECT_TRUE(TrayCalls(ended).empty()) << "the icon was taken away for good";
+}
+
 TEST(TrayIcon, RetriesStopAfterAFewAndANewShellStartsThemAgain) {
   FormFixture f;
   f.services.trayAddFailures = 1000;

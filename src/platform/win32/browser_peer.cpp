@@ -25,9 +25,10 @@ WNDCLASSEXW BrowserPeer::WindowClass(HINSTANCE instance) {
   return windowClass;
 }
 
-BrowserPeer::BrowserPeer(Control& control, HWND parent, const Backdrop& parentBackdrop)
+BrowserPeer::BrowserPeer(Control& control, HWND parent, const Backdrop& parentBackdrop,
+                         const Scale& scale)
     : ChildPeer(control, parentBackdrop) {
-  CreateWindowFor(parent, kClassName, L"", WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, this);
+  CreateWindowFor(parent, scale, kClassName, L"", WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, this);
 }
 
 BrowserPeer::~BrowserPeer() { CloseBrowser(); }

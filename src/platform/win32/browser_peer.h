@@ -18,7 +18,7 @@ namespace muan::win32 {
 // cannot be created the panel stays empty and the program goes on.
 class BrowserPeer final : public ChildPeer, public BrowserPanel {
  public:
-  BrowserPeer(Control& control, HWND parent, const Backdrop& parentBackdrop);
+  BrowserPeer(Control& control, HWND parent, const Backdrop& parentBackdrop, const Scale& scale);
   ~BrowserPeer() override;
 
   void Navigate(const std::string& address) override;

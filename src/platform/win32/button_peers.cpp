@@ -15,9 +15,10 @@ HBRUSH OnSurface(HDC dc, const Backdrop& backdrop) {
 
 }  // namespace
 
-CommandButtonPeer::CommandButtonPeer(CommandButton& button, HWND parent, const Backdrop& backdrop)
+CommandButtonPeer::CommandButtonPeer(CommandButton& button, HWND parent, const Backdrop& backdrop,
+                                     const Scale& scale)
     : ChildPeer(button, backdrop), button_(button) {
-  CreateWindowFor(parent, WC_BUTTONW, Widen(button.Caption()),
+  CreateWindowFor(parent, scale, WC_BUTTONW, Widen(button.Caption()),
                   BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP);
 }
 
@@ -25,9 +26,10 @@ void CommandButtonPeer::OnCommand(UINT code) {
   if (code == BN_CLICKED && ::IsWindowEnabled(window_)) button_.Click();
 }
 
-CheckBoxPeer::CheckBoxPeer(CheckBox& box, HWND parent, const Backdrop& backdrop)
+CheckBoxPeer::CheckBoxPeer(CheckBox& box, HWND parent, const Backdrop& backdrop, const Scale& scale)
     : ChildPeer(box, backdrop), box_(box) {
-  CreateWindowFor(parent, WC_BUTTONW, Widen(box.Caption()), BS_3STATE | WS_TABSTOP | WS_GROUP);
+  CreateWindowFor(parent, scale, WC_BUTTONW, Widen(box.Caption()),
+                  BS_3STATE | WS_TABSTOP | WS_GROUP);
   ShowValue(box.Value());
 }
 
@@ -43,9 +45,9 @@ void CheckBoxPeer::OnCommand(UINT code) {
 HBRUSH CheckBoxPeer::OnColour(HDC dc) { return OnSurface(dc, backdrop_); }
 
 OptionButtonPeer::OptionButtonPeer(OptionButton& option, HWND parent, const Backdrop& backdrop,
-                                   bool firstInGroup)
+                                   const Scale& scale, bool firstInGroup)
     : ChildPeer(option, backdrop), option_(option) {
-  CreateWindowFor(parent, WC_BUTTONW, Widen(option.Caption()),
+  CreateWindowFor(parent, scale, WC_BUTTONW, Widen(option.Caption()),
                   BS_RADIOBUTTON | (firstInGroup ? WS_GROUP | WS_TABSTOP : 0));
   ShowValue(option.Value() ? 1 : 0);
 }

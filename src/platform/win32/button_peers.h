@@ -8,7 +8,8 @@ namespace muan::win32 {
 // A push button: a press (pointer, keyboard, access key or BM_CLICK) is the button's click.
 class CommandButtonPeer final : public ChildPeer {
  public:
-  CommandButtonPeer(CommandButton& button, HWND parent, const Backdrop& backdrop);
+  CommandButtonPeer(CommandButton& button, HWND parent, const Backdrop& backdrop,
+                    const Scale& scale);
   void OnCommand(UINT code) override;
 
  private:
@@ -18,7 +19,7 @@ class CommandButtonPeer final : public ChildPeer {
 // A three-state check box that does not change itself: the control decides its new value.
 class CheckBoxPeer final : public ChildPeer {
  public:
-  CheckBoxPeer(CheckBox& box, HWND parent, const Backdrop& backdrop);
+  CheckBoxPeer(CheckBox& box, HWND parent, const Backdrop& backdrop, const Scale& scale);
   void ShowValue(int value) override;
   void OnCommand(UINT code) override;
   HBRUSH OnColour(HDC dc) override;
@@ -31,7 +32,8 @@ class CheckBoxPeer final : public ChildPeer {
 // its group. The group is one Tab stop, as in a dialog; the arrow keys move within it.
 class OptionButtonPeer final : public ChildPeer {
  public:
-  OptionButtonPeer(OptionButton& option, HWND parent, const Backdrop& backdrop, bool firstInGroup);
+  OptionButtonPeer(OptionButton& option, HWND parent, const Backdrop& backdrop, const Scale& scale,
+                   bool firstInGroup);
   void ShowValue(int value) override;
   void OnCommand(UINT code) override;
   HBRUSH OnColour(HDC dc) override;

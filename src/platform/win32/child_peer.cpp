@@ -11,16 +11,24 @@ ChildPeer::ChildPeer(Control& control, const Backdrop& backdrop)
 
 ChildPeer::~ChildPeer() { control_.AttachPeer(nullptr); }
 
-void ChildPeer::CreateWindowFor(HWND parent, const wchar_t* windowClass, const std::wstring& text,
-                                DWORD style, DWORD exStyle, void* createParameter) {
+void ChildPeer::CreateWindowFor(HWND parent, const Scale& scale, const wchar_t* windowClass,
+                                const std::wstring& text, DWORD style, DWORD exStyle,
+                                void* createParameter) {
   style |= WS_CHILD;
   if (control_.Visible()) style |= WS_VISIBLE;
   if (!control_.Enabled()) style |= WS_DISABLED;
   const auto id = static_cast<INT_PTR>(ControlId(control_.Name()));
+  const Place& place = control_.Placement();
   window_ = ::CreateWindowExW(
-      exStyle, windowClass, text.c_str(), style, 0, 0, 0, 0, parent, reinterpret_cast<HMENU>(id),
+      exStyle, windowClass, L"", style, TwipsToPixels(place.left, scale.dpi),
+      TwipsToPixels(place.top, scale.dpi), TwipsToPixels(place.width, scale.dpi),
+      TwipsToPixels(place.height, scale.dpi), parent, reinterpret_cast<HMENU>(id),
       reinterpret_cast<HINSTANCE>(::GetWindowLongPtrW(parent, GWLP_HINSTANCE)), createParameter);
+  font_ = scale.font;
+  ::SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  if (!text.empty()) SetTextQuietly(text);
   control_.AttachPeer(this);
+  Fit(scale.dpi);
 }
 
 // A window that is disabled lets go of the keyboard focus; the main window hands it on.
@@ -51,13 +59,14 @@ std::wstring ChildPeer::WindowText() const {
   return text;
 }
 
-void ChildPeer::Layout(UINT dpi, HFONT font) {
-  font_ = font;
-  ::SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+void ChildPeer::Layout(const Scale& scale) {
+  font_ = scale.font;
+  ::SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
   const Place& place = control_.Placement();
-  ::SetWindowPos(window_, nullptr, TwipsToPixels(place.left, dpi), TwipsToPixels(place.top, dpi),
-                 TwipsToPixels(place.width, dpi), TwipsToPixels(place.height, dpi),
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+  ::SetWindowPos(window_, nullptr, TwipsToPixels(place.left, scale.dpi),
+                 TwipsToPixels(place.top, scale.dpi), TwipsToPixels(place.width, scale.dpi),
+                 TwipsToPixels(place.height, scale.dpi), SWP_NOZORDER | SWP_NOACTIVATE);
+  Fit(scale.dpi);
 }
 
 }  // namespace muan::win32

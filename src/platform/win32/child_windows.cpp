@@ -1,7 +1,6 @@
 #include "platform/win32/child_windows.h"
 
 #include "platform/win32/button_peers.h"
-#include "platform/win32/container_peer.h"
 #include "platform/win32/edit_peers.h"
 #include "platform/win32/static_peers.h"
 #include "platform/win32/trackbar_peer.h"
@@ -19,58 +18,101 @@ bool FirstOptionIn(const Control& option) {
   return true;
 }
 
-std::unique_ptr<ChildPeer> MakePeer(Control& control, HWND parent, const Backdrop& surface,
-                                    BitmapCache& bitmaps) {
-  switch (control.Kind()) {
-    case ControlKind::Frame:
-    case ControlKind::BorderlessFrame:
-      return std::make_unique<ContainerPeer>(static_cast<Frame&>(control), parent, surface);
-    case ControlKind::WebBrowser:
-      return std::make_unique<BrowserPeer>(control, parent, surface);
-    case ControlKind::Label:
-      return std::make_unique<LabelPeer>(static_cast<Label&>(control), parent, surface);
-    case ControlKind::Image:
-      return std::make_unique<ImagePeer>(static_cast<Image&>(control), parent, surface, bitmaps);
-    case ControlKind::TextBox:
-      return std::make_unique<TextBoxPeer>(static_cast<TextBox&>(control), parent, surface);
-    case ControlKind::ComboBox:
-      return std::make_unique<ComboBoxPeer>(static_cast<ComboBox&>(control), parent, surface);
-    case ControlKind::CommandButton:
-      return std::make_unique<CommandButtonPeer>(static_cast<CommandButton&>(control), parent,
-                                                 surface);
-    case ControlKind::CheckBox:
-      return std::make_unique<CheckBoxPeer>(static_cast<CheckBox&>(control), parent, surface);
-    case ControlKind::OptionButton:
-      return std::make_unique<OptionButtonPeer>(static_cast<OptionButton&>(control), parent,
-                                                surface, FirstOptionIn(control));
-    case ControlKind::Trackbar:
-      return std::make_unique<TrackbarPeer>(static_cast<Trackbar&>(control), parent, surface);
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 ChildWindows::ChildWindows(Form1& form, HWND main, const Backdrop& mainSurface,
-                           BitmapCache& bitmaps) {
-  std::unordered_map<const Control*, const ContainerPeer*> containers;
+                           DrawnImages& mainImages, BitmapCache& bitmaps, const Scale& scale)
+    : form_(form),
+      main_(main),
+      mainSurface_(mainSurface),
+      mainImages_(mainImages),
+      bitmaps_(bitmaps),
+      scale_(scale) {
   for (Control* control : form.Controls()) {
-    HWND parent = main;
-    const Backdrop* surface = &mainSurface;
-    if (control->Container() != nullptr) {
-      const ContainerPeer* container = containers.at(control->Container());
-      parent = container->Window();
-      surface = &container->Surface();
+    const Control* page = PageOf(*control);
+    if (page == nullptr || page->Visible()) {
+      Make(*control);
+    } else if (page == control) {
+      Make(*control);
+      containers_.at(control)->BeforeFirstShown([this, page] { MakeContentsOf(*page); });
     }
-    std::unique_ptr<ChildPeer> peer = MakePeer(*control, parent, *surface, bitmaps);
-    if (const auto* container = dynamic_cast<const ContainerPeer*>(peer.get())) {
-      containers.emplace(control, container);
-    }
-    if (auto* browser = dynamic_cast<BrowserPeer*>(peer.get())) browser_ = browser;
-    byWindow_.emplace(peer->Window(), peer.get());
-    byControl_.emplace(control, peer->Window());
-    peers_.push_back(std::move(peer));
   }
+}
+
+const Control* ChildWindows::PageOf(const Control& control) {
+  const Control* top = &control;
+  while (top->Container() != nullptr) top = top->Container();
+  return top->Kind() == ControlKind::BorderlessFrame ? top : nullptr;
+}
+
+void ChildWindows::MakeContentsOf(const Control& page) {
+  for (Control* control : form_.Controls()) {
+    if (control != &page && PageOf(*control) == &page) Make(*control);
+  }
+}
+
+void ChildWindows::Make(Control& control) {
+  HWND parent = main_;
+  const Backdrop* surface = &mainSurface_;
+  DrawnImages* images = &mainImages_;
+  if (control.Container() != nullptr) {
+    ContainerPeer* container = containers_.at(control.Container());
+    parent = container->Window();
+    surface = &container->Surface();
+    images = &container->Images();
+  }
+  std::unique_ptr<ChildPeer> peer;
+  switch (control.Kind()) {
+    case ControlKind::Image:
+      images->Add(static_cast<Image&>(control), scale_.dpi);
+      return;
+    case ControlKind::Frame:
+    case ControlKind::BorderlessFrame: {
+      auto container = std::make_unique<ContainerPeer>(static_cast<Frame&>(control), parent,
+                                                       *surface, bitmaps_, scale_);
+      containers_.emplace(&control, container.get());
+      if (tooltips_ != nullptr) container->Images().AddToolTips(tooltips_);
+      peer = std::move(container);
+      break;
+    }
+    case ControlKind::WebBrowser: {
+      auto browser = std::make_unique<BrowserPeer>(control, parent, *surface, scale_);
+      browser_ = browser.get();
+      peer = std::move(browser);
+      break;
+    }
+    case ControlKind::Label:
+      peer = std::make_unique<LabelPeer>(static_cast<Label&>(control), parent, *surface, scale_);
+      break;
+    case ControlKind::TextBox:
+      peer =
+          std::make_unique<TextBoxPeer>(static_cast<TextBox&>(control), parent, *surface, scale_);
+      break;
+    case ControlKind::ComboBox:
+      peer =
+          std::make_unique<ComboBoxPeer>(static_cast<ComboBox&>(control), parent, *surface, scale_);
+      break;
+    case ControlKind::CommandButton:
+      peer = std::make_unique<CommandButtonPeer>(static_cast<CommandButton&>(control), parent,
+                                                 *surface, scale_);
+      break;
+    case ControlKind::CheckBox:
+      peer =
+          std::make_unique<CheckBoxPeer>(static_cast<CheckBox&>(control), parent, *surface, scale_);
+      break;
+    case ControlKind::OptionButton:
+      peer = std::make_unique<OptionButtonPeer>(static_cast<OptionButton&>(control), parent,
+                                                *surface, scale_, FirstOptionIn(control));
+      break;
+    case ControlKind::Trackbar:
+      peer =
+          std::make_unique<TrackbarPeer>(static_cast<Trackbar&>(control), parent, *surface, scale_);
+      break;
+  }
+  byWindow_.emplace(peer->Window(), peer.get());
+  byControl_.emplace(&control, peer->Window());
+  if (tooltips_ != nullptr) AddToolTip(*peer);
+  peers_.push_back(std::move(peer));
 }
 
 ChildPeer* ChildWindows::Find(HWND window) const {
@@ -83,23 +125,39 @@ HWND ChildWindows::WindowOf(const Control& control) const {
   return found != byControl_.end() ? found->second : nullptr;
 }
 
-void ChildWindows::Layout(UINT dpi, HFONT font) {
-  for (const auto& peer : peers_) peer->Layout(dpi, font);
+void ChildWindows::Layout(const Scale& scale) {
+  scale_ = scale;
+  for (const auto& peer : peers_) peer->Layout(scale);
 }
 
-void ChildWindows::AddToolTips(HWND tooltips, HWND main) {
-  for (const auto& peer : peers_) {
-    const std::string& tip = peer->Subject().ToolTip();
-    if (tip.empty()) continue;
-    std::wstring text = Widen(tip);
-    TTTOOLINFOW tool{};
-    tool.cbSize = sizeof tool;
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = main;
-    tool.uId = reinterpret_cast<UINT_PTR>(peer->Window());
-    tool.lpszText = text.data();
-    ::SendMessageW(tooltips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+void ChildWindows::AddToolTips(HWND tooltips) {
+  tooltips_ = tooltips;
+  mainImages_.AddToolTips(tooltips);
+  for (const auto& [frame, container] : containers_) container->Images().AddToolTips(tooltips);
+  for (const auto& peer : peers_) AddToolTip(*peer);
+}
+
+std::optional<std::pair<HWND, RECT>> ChildWindows::ImagePlace(int id) const {
+  if (const std::optional<RECT> place = mainImages_.PlaceOf(id)) return std::pair{main_, *place};
+  for (const auto& [frame, container] : containers_) {
+    if (const std::optional<RECT> place = container->Images().PlaceOf(id)) {
+      return std::pair{container->Window(), *place};
+    }
   }
+  return std::nullopt;
+}
+
+void ChildWindows::AddToolTip(const ChildPeer& peer) {
+  const std::string& tip = peer.Subject().ToolTip();
+  if (tip.empty()) return;
+  std::wstring text = Widen(tip);
+  TTTOOLINFOW tool{};
+  tool.cbSize = sizeof tool;
+  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.hwnd = main_;
+  tool.uId = reinterpret_cast<UINT_PTR>(peer.Window());
+  tool.lpszText = text.data();
+  ::SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 }  // namespace muan::win32

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/form1.h"
@@ -9,30 +11,57 @@
 #include "platform/win32/bitmap_cache.h"
 #include "platform/win32/browser_peer.h"
 #include "platform/win32/child_peer.h"
+#include "platform/win32/container_peer.h"
+#include "platform/win32/drawn_images.h"
 
 namespace muan::win32 {
 
-// The windows of all of Form1's controls, each with its peer, created inside the main window in
-// the order of Form1::Controls() (containers before their contents).
+// The windows of Form1's controls, each with its peer, created inside the main window in the
+// order of Form1::Controls() (containers before their contents); images have none, the window
+// they lie on draws them. A page that is hidden when the window is made gets its own window at
+// once but its contents only when it first comes into view: until then its controls keep their
+// state alone, and their peers take it then.
 class ChildWindows {
  public:
-  ChildWindows(Form1& form, HWND main, const Backdrop& mainSurface, BitmapCache& bitmaps);
+  // Every window is made at its place at `scale`, with its font. The main window's own images
+  // go to `mainImages`.
+  ChildWindows(Form1& form, HWND main, const Backdrop& mainSurface, DrawnImages& mainImages,
+               BitmapCache& bitmaps, const Scale& scale);
 
   // The peer of one of these windows, or nothing.
   ChildPeer* Find(HWND window) const;
-  // The window of one of Form1's controls.
+  // The window of one of Form1's controls; nothing while its page has never been in view.
   HWND WindowOf(const Control& control) const;
-  // Places every window at `dpi` and gives it the font.
-  void Layout(UINT dpi, HFONT font);
-  // Adds each control's tooltip to the tooltip window.
-  void AddToolTips(HWND tooltips, HWND main);
+  // Places every window at another dpi and gives it the font for it; pages made later take
+  // them too.
+  void Layout(const Scale& scale);
+  // Adds each control's tooltip to the tooltip window, now and as their windows are made.
+  void AddToolTips(HWND tooltips);
+  // The window an image is drawn on and its place there, for the image with the control
+  // identifier `id`; nothing while its page has never been in view.
+  std::optional<std::pair<HWND, RECT>> ImagePlace(int id) const;
   // The browser panel's peer.
   BrowserPeer* Browser() const { return browser_; }
 
  private:
+  // The page (a borderless frame of the window itself) that holds `control`, if any.
+  static const Control* PageOf(const Control& control);
+  void Make(Control& control);
+  // The windows of the controls on `page`, made when it first comes into view.
+  void MakeContentsOf(const Control& page);
+  void AddToolTip(const ChildPeer& peer);
+
+  Form1& form_;
+  HWND main_;
+  const Backdrop& mainSurface_;
+  DrawnImages& mainImages_;
+  BitmapCache& bitmaps_;
+  Scale scale_;
+  HWND tooltips_ = nullptr;
   std::vector<std::unique_ptr<ChildPeer>> peers_;
   std::unordered_map<HWND, ChildPeer*> byWindow_;
   std::unordered_map<const Control*, HWND> byControl_;
+  std::unordered_map<const Control*, ContainerPeer*> containers_;
   BrowserPeer* browser_ = nullptr;
 };
 

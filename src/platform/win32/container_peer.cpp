@@ -1,5 +1,7 @@
 #include "platform/win32/container_peer.h"
 
+#include <utility>
+
 #include "platform/win32/fatal_error.h"
 #include "platform/win32/wide_text.h"
 #include "shell/control_ids.h"
@@ -27,15 +29,22 @@ WNDCLASSEXW ContainerPeer::WindowClass(HINSTANCE instance) {
   return windowClass;
 }
 
-ContainerPeer::ContainerPeer(Frame& frame, HWND parent, const Backdrop& parentBackdrop)
+ContainerPeer::ContainerPeer(Frame& frame, HWND parent, const Backdrop& parentBackdrop,
+                             BitmapCache& bitmaps, const Scale& scale)
     : ChildPeer(frame, parentBackdrop), frame_(frame), surface_(SurfaceOf(frame)) {
-  CreateWindowFor(parent, kClassName, Widen(frame.Caption()), WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
-                  WS_EX_CONTROLPARENT, this);
+  CreateWindowFor(parent, scale, kClassName, Widen(frame.Caption()),
+                  WS_CLIPCHILDREN | WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT, this);
+  images_ = std::make_unique<DrawnImages>(window_, bitmaps);
+}
+
+void ContainerPeer::Fit(UINT dpi) {
+  if (images_) images_->Layout(dpi);
 }
 
 // A page that goes out of view may take the keyboard focus with it, and one that comes into view
 // may be the first with a control to take it: the main window settles where the focus goes.
 void ContainerPeer::ShowVisible(bool visible) {
+  if (visible && beforeFirstShown_) std::exchange(beforeFirstShown_, nullptr)();
   ChildPeer::ShowVisible(visible);
   ::SendMessageW(::GetAncestor(window_, GA_ROOT), kFocusCheckMessage,
                  reinterpret_cast<WPARAM>(window_), 0);
@@ -69,15 +78,14 @@ LRESULT ContainerPeer::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       ::FillRect(reinterpret_cast<HDC>(wParam), &client, surface_.Brush());
       return 1;
     }
-    case WM_PAINT:
-      if (control_.Kind() == ControlKind::Frame) {
-        PAINTSTRUCT paint;
-        const HDC dc = ::BeginPaint(window_, &paint);
-        PaintGroupBorder(dc);
-        ::EndPaint(window_, &paint);
-        return 0;
-      }
-      break;
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      const HDC dc = ::BeginPaint(window_, &paint);
+      if (control_.Kind() == ControlKind::Frame) PaintGroupBorder(dc);
+      if (images_) images_->Paint(dc);
+      ::EndPaint(window_, &paint);
+      return 0;
+    }
     case WM_SETFONT:
       containerFont_ = reinterpret_cast<HFONT>(wParam);
       if (LOWORD(lParam) != 0) ::InvalidateRect(window_, nullptr, TRUE);
@@ -85,7 +93,17 @@ LRESULT ContainerPeer::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETFONT:
       return reinterpret_cast<LRESULT>(containerFont_);
     case WM_MOUSEMOVE:
+      if (images_ && images_->PointerMoved(PointerAt(lParam))) return 0;
       if (frame_.onMouseMove) frame_.onMouseMove();
+      return 0;
+    case WM_LBUTTONDOWN:
+      if (images_) images_->ButtonDown(PointerAt(lParam));
+      return 0;
+    case WM_LBUTTONUP:
+      if (images_) images_->ButtonUp(PointerAt(lParam));
+      return 0;
+    case WM_CAPTURECHANGED:
+      if (images_) images_->CaptureLost();
       return 0;
     case WM_CLOSE:
       // A multi-line edit box sends its parent WM_CLOSE on Escape, meant for a dialog; the

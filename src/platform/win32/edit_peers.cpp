@@ -35,10 +35,10 @@ DWORD CaretAfter(DWORD caret, int lengthBefore, int lengthAfter) {
 
 }  // namespace
 
-TextBoxPeer::TextBoxPeer(TextBox& box, HWND parent, const Backdrop& backdrop)
+TextBoxPeer::TextBoxPeer(TextBox& box, HWND parent, const Backdrop& backdrop, const Scale& scale)
     : ChildPeer(box, backdrop), box_(box) {
   const TextBoxSettings& settings = box.Settings();
-  CreateWindowFor(parent, WC_EDITW, Widen(box.Text()), EditStyle(settings),
+  CreateWindowFor(parent, scale, WC_EDITW, Widen(box.Text()), EditStyle(settings),
                   settings.border ? WS_EX_CLIENTEDGE : 0);
   if (settings.maxLength > 0) ::SendMessageW(window_, EM_LIMITTEXT, settings.maxLength, 0);
   if (settings.multiLine) ::SetWindowSubclass(window_, &TextBoxPeer::Subclass, 0, 0);
@@ -79,9 +79,9 @@ HBRUSH TextBoxPeer::OnColour(HDC dc) {
   return ::GetSysColorBrush(COLOR_WINDOW);
 }
 
-ComboBoxPeer::ComboBoxPeer(ComboBox& box, HWND parent, const Backdrop& backdrop)
+ComboBoxPeer::ComboBoxPeer(ComboBox& box, HWND parent, const Backdrop& backdrop, const Scale& scale)
     : ChildPeer(box, backdrop), box_(box) {
-  CreateWindowFor(parent, WC_COMBOBOXW, L"",
+  CreateWindowFor(parent, scale, WC_COMBOBOXW, L"",
                   CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP | WS_GROUP);
   for (const std::string& item : box.Items()) ShowNewItem(item);
   ShowText(box.Text());
@@ -120,8 +120,7 @@ void ComboBoxPeer::OnCommand(UINT code) {
 }
 
 // The window's height takes in the drop-down list; the field itself follows the font.
-void ComboBoxPeer::Layout(UINT dpi, HFONT font) {
-  ChildPeer::Layout(dpi, font);
+void ComboBoxPeer::Fit(UINT dpi) {
   const Place& place = control_.Placement();
   const int field = TwipsToPixels(place.height, dpi);
   ::SetWindowPos(window_, nullptr, 0, 0, TwipsToPixels(place.width, dpi), field * (1 + kListRows),

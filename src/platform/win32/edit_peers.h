@@ -8,7 +8,7 @@ namespace muan::win32 {
 // A text box: every change the user makes is reported to the control, which may correct it.
 class TextBoxPeer final : public ChildPeer {
  public:
-  TextBoxPeer(TextBox& box, HWND parent, const Backdrop& backdrop);
+  TextBoxPeer(TextBox& box, HWND parent, const Backdrop& backdrop, const Scale& scale);
   ~TextBoxPeer() override;
   void ShowText(const std::string& text) override;
   void OnCommand(UINT code) override;
@@ -24,13 +24,13 @@ class TextBoxPeer final : public ChildPeer {
 // An editable drop-down combo box: typing and picking an item are both the user's edits.
 class ComboBoxPeer final : public ChildPeer {
  public:
-  ComboBoxPeer(ComboBox& box, HWND parent, const Backdrop& backdrop);
+  ComboBoxPeer(ComboBox& box, HWND parent, const Backdrop& backdrop, const Scale& scale);
   void ShowText(const std::string& text) override;
   void ShowNewItem(const std::string& item) override;
   void OnCommand(UINT code) override;
-  void Layout(UINT dpi, HFONT font) override;
 
  private:
+  void Fit(UINT dpi) override;
   ComboBox& box_;
 };
 

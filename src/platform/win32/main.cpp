@@ -13,7 +13,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
 
   muan::win32::Win32Services services;
   muan::Form1 form(services);
-  muan::win32::MainWindow window(form, instance);
+  muan::win32::MainWindow window(form, services, instance);
   services.SetMainWindow(window.Window());
   services.SetBrowserPanel(window.Browser());
   muan::win32::Guarded([&] {

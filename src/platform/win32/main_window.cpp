@@ -1,5 +1,7 @@
 #include "platform/win32/main_window.h"
 
+#include <utility>
+
 #include "platform/win32/dpi.h"
 #include "platform/win32/fatal_error.h"
 #include "platform/win32/handle_cast.h"
@@ -37,32 +39,30 @@ WNDCLASSEXW MainWindow::WindowClass(HINSTANCE instance) {
   return windowClass;
 }
 
-MainWindow::MainWindow(Form1& form, HINSTANCE instance)
+MainWindow::MainWindow(Form1& form, Win32Services& services, HINSTANCE instance)
     : form_(form),
+      services_(services),
       windowClass_(WindowClass(instance)),
       containerClass_(ContainerPeer::WindowClass(instance)),
       browserClass_(BrowserPeer::WindowClass(instance)),
       surface_(Backdrop::Solid(form.window.Background())),
       bitmaps_(instance) {
-  const SIZE outer = OuterSize(SystemDpi());
+  const UINT systemDpi = SystemDpi();
+  const SIZE outer = OuterSize(systemDpi);
   ::CreateWindowExW(kExStyle, kClassName, Widen(form.window.Caption()).c_str(), kStyle,
                     CW_USEDEFAULT, CW_USEDEFAULT, outer.cx, outer.cy, nullptr, nullptr, instance,
                     this);
   if (window_ == nullptr) EndOnFailure("the window could not be created");
+  services_.HoldTrayAdd();
 
-  children_.emplace(form, window_, surface_, bitmaps_);
+  // The controls are made once, at their places and in the font for the window's dpi.
+  const UINT dpi = WindowDpi(window_);
+  if (dpi != systemDpi) SizeFor(dpi, nullptr);
+  font_ = FontFor(dpi);
+  images_.emplace(window_, bitmaps_);
+  children_.emplace(form, window_, surface_, *images_, bitmaps_, Scale{dpi, font_.get()});
   keyboard_.emplace(form, window_, *children_);
-  ApplyDpi(WindowDpi(window_), nullptr);
   CentreOnScreen();
-
-  // Not owned by the window: under Wine an owned topmost pop-up keeps the window itself from
-  // becoming topmost.
-  tooltips_.reset(::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                                    WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
-                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
-                                    instance, nullptr));
-  ::SendMessageW(tooltips_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
-  children_->AddToolTips(tooltips_.get(), window_);
 
   // A program that runs elevated still hears the shell's announcement.
   taskbarCreated_ = ::RegisterWindowMessageW(L"TaskbarCreated");
@@ -87,11 +87,35 @@ Handle MainWindow::WindowHandle() { return ToHandle(window_); }
 void MainWindow::ShowVisible(bool visible) {
   // The window's start-up position is the centre of the screen, whatever start-up did to it
   // before it was first shown.
-  if (visible && !shownBefore_) {
+  const bool first = visible && !shownBefore_;
+  if (first) {
     shownBefore_ = true;
     CentreOnScreen();
   }
   ::ShowWindow(window_, visible ? SW_SHOW : SW_HIDE);
+  // A timer's message comes only when no other message, input or painting waits: once the
+  // window and its controls have been drawn.
+  if (first) ::SetTimer(window_, kFirstShownTimerId, USER_TIMER_MINIMUM, nullptr);
+}
+
+void MainWindow::FirstShown() {
+  ::KillTimer(window_, kFirstShownTimerId);
+  if (tooltips_) return;
+  // Not owned by the window: under Wine an owned topmost pop-up keeps the window itself from
+  // becoming topmost.
+  const auto instance = reinterpret_cast<HINSTANCE>(::GetWindowLongPtrW(window_, GWLP_HINSTANCE));
+  tooltips_.reset(::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                    WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                                    instance, nullptr));
+  ::SendMessageW(tooltips_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+  children_->AddToolTips(tooltips_.get());
+  // A tool window shows no icon in its caption and is not among the windows Alt+Tab lists: the
+  // icons wait until now too.
+  if (!largeIcon_) ShowIcons(WindowDpi(window_));
+  // Start-up went on as if the icon had been added: it hears of it when the shell refused it.
+  const std::optional<bool> added = services_.ReleaseTrayAdd();
+  if (added && !*added) form_.TrayAddFailed();
 }
 
 void MainWindow::ShowState(WindowState state) {
@@ -105,18 +129,26 @@ SIZE MainWindow::OuterSize(UINT dpi) const {
   return SIZE{outer.right - outer.left, outer.bottom - outer.top};
 }
 
-void MainWindow::ApplyDpi(UINT dpi, const RECT* suggested) {
+void MainWindow::SizeFor(UINT dpi, const RECT* suggested) {
   const SIZE outer = OuterSize(dpi);
   UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
   if (suggested == nullptr) flags |= SWP_NOMOVE;
   ::SetWindowPos(window_, nullptr, suggested != nullptr ? suggested->left : 0,
                  suggested != nullptr ? suggested->top : 0, outer.cx, outer.cy, flags);
+}
 
+UniqueFont MainWindow::FontFor(UINT dpi) {
+  LOGFONTW description = MessageFontAt(dpi);
+  return UniqueFont(::CreateFontIndirectW(&description));
+}
+
+void MainWindow::ApplyDpi(UINT dpi, const RECT* suggested) {
+  SizeFor(dpi, suggested);
   // Everything follows the dpi: places, the font (and with it the labels that fit their text),
   // the pictures, the tooltip and the window's icons.
-  LOGFONTW description = MessageFontAt(dpi);
-  UniqueFont font(::CreateFontIndirectW(&description));
-  children_->Layout(dpi, font.get());
+  UniqueFont font = FontFor(dpi);
+  images_->Layout(dpi);
+  children_->Layout(Scale{dpi, font.get()});
   if (tooltips_) {
     ::SendMessageW(tooltips_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
   }
@@ -170,6 +202,23 @@ LRESULT CALLBACK MainWindow::Procedure(HWND window, UINT message, WPARAM wParam,
   return Guarded([&] { return self->OnMessage(message, wParam, lParam); });
 }
 
+LRESULT MainWindow::ImagePlace(int id, LPARAM part) const {
+  if (!children_) return 0;
+  const auto found = children_->ImagePlace(id);
+  if (!found) return 0;
+  const auto& [window, place] = *found;
+  switch (part) {
+    case 0:
+      return MAKELRESULT(place.left, place.top);
+    case 1:
+      return MAKELRESULT(place.right, place.bottom);
+    case 2:
+      return reinterpret_cast<LRESULT>(window);
+    default:
+      return 0;
+  }
+}
+
 LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   ChildPeer* const peer = children_ ? children_->Find(reinterpret_cast<HWND>(lParam)) : nullptr;
   switch (message) {
@@ -178,6 +227,13 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       ::GetClientRect(window_, &client);
       ::FillRect(reinterpret_cast<HDC>(wParam), &client, surface_.Brush());
       return 1;
+    }
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      const HDC dc = ::BeginPaint(window_, &paint);
+      if (images_) images_->Paint(dc);
+      ::EndPaint(window_, &paint);
+      return 0;
     }
     case WM_COMMAND:
       if (peer == nullptr) break;
@@ -205,6 +261,10 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         form_.RetryTrayIcon();
         return 0;
       }
+      if (wParam == kFirstShownTimerId) {
+        FirstShown();
+        return 0;
+      }
       if (wParam != kTimer1Id) break;
       // Refused at start-up when the session services were not running yet.
       if (!sessionNotifications_.Started()) sessionNotifications_.Start(window_);
@@ -219,8 +279,21 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return message == WM_POWERBROADCAST ? TRUE : 0;
     }
     case WM_MOUSEMOVE:
+      // Over a tab or the back button the image's own; anywhere else the bare background.
+      if (images_ && images_->PointerMoved(PointerAt(lParam))) return 0;
       form_.Form_MouseMove();
       return 0;
+    case WM_LBUTTONDOWN:
+      if (images_) images_->ButtonDown(PointerAt(lParam));
+      return 0;
+    case WM_LBUTTONUP:
+      if (images_) images_->ButtonUp(PointerAt(lParam));
+      return 0;
+    case WM_CAPTURECHANGED:
+      if (images_) images_->CaptureLost();
+      return 0;
+    case kImagePlaceMessage:
+      return ImagePlace(static_cast<int>(wParam), lParam);
     case kTrayMessage:
       form_.TrayEvent(static_cast<int>(LOWORD(lParam)));
       return 0;
@@ -231,6 +304,7 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       ::KillTimer(window_, kTimer1Id);
       ::KillTimer(window_, kLightRecheckTimerId);
       ::KillTimer(window_, kTrayRetryTimerId);
+      ::KillTimer(window_, kFirstShownTimerId);
       sessionNotifications_.Stop();
       ::PostQuitMessage(0);
       return 0;

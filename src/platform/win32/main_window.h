@@ -7,9 +7,11 @@
 #include "platform/win32/bitmap_cache.h"
 #include "platform/win32/child_windows.h"
 #include "platform/win32/container_peer.h"
+#include "platform/win32/drawn_images.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/keyboard.h"
 #include "platform/win32/system_notifications.h"
+#include "platform/win32/win32_services.h"
 
 namespace muan::win32 {
 
@@ -17,8 +19,9 @@ namespace muan::win32 {
 // holding every control of Form1. Its procedure turns the system's messages into Form1's events.
 class MainWindow final : public WindowPeer {
  public:
-  // Creates the window, hidden, with all its controls, and starts Timer1.
-  MainWindow(Form1& form, HINSTANCE instance);
+  // Creates the window, hidden, with its controls, and starts Timer1. From now until the window
+  // has first been shown and drawn, `services` keep an add of the tray icon for then.
+  MainWindow(Form1& form, Win32Services& services, HINSTANCE instance);
   ~MainWindow() override;
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
@@ -39,15 +42,24 @@ class MainWindow final : public WindowPeer {
 
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  // The answer to kImagePlaceMessage.
+  LRESULT ImagePlace(int id, LPARAM part) const;
   // The window's outer size for its client area at `dpi`.
   SIZE OuterSize(UINT dpi) const;
-  // Sizes the window for its client area at `dpi` and lays out the controls with a font, the
-  // pictures and the icons for it.
+  // Sizes the window for its client area at `dpi`, at the suggested place if there is one.
+  void SizeFor(UINT dpi, const RECT* suggested);
+  static UniqueFont FontFor(UINT dpi);
+  // The window meets another dpi: it takes its size for it and lays out the controls with the
+  // font, the pictures and the icons for it.
   void ApplyDpi(UINT dpi, const RECT* suggested);
   void ShowIcons(UINT dpi);
   void CentreOnScreen();
+  // The tooltips, the window's icons and the tray icon, left for after the first showing
+  // (kFirstShownTimerId).
+  void FirstShown();
 
   Form1& form_;
+  Win32Services& services_;
   RegisteredWindowClass windowClass_;
   RegisteredWindowClass containerClass_;
   RegisteredWindowClass browserClass_;
@@ -56,6 +68,7 @@ class MainWindow final : public WindowPeer {
   UniqueFont font_;
   UniqueIcon largeIcon_;
   UniqueIcon smallIcon_;
+  std::optional<DrawnImages> images_;
   std::optional<ChildWindows> children_;
   std::optional<Keyboard> keyboard_;
   UniqueWindow tooltips_;

@@ -4,9 +4,10 @@
 
 namespace muan::win32 {
 
-TrackbarPeer::TrackbarPeer(Trackbar& trackbar, HWND parent, const Backdrop& backdrop)
+TrackbarPeer::TrackbarPeer(Trackbar& trackbar, HWND parent, const Backdrop& backdrop,
+                           const Scale& scale)
     : ChildPeer(trackbar, backdrop), trackbar_(trackbar) {
-  CreateWindowFor(parent, TRACKBAR_CLASSW, L"",
+  CreateWindowFor(parent, scale, TRACKBAR_CLASSW, L"",
                   TBS_HORZ | TBS_BOTTOM | TBS_AUTOTICKS | WS_TABSTOP | WS_GROUP);
   ::SendMessageW(window_, TBM_SETRANGEMIN, FALSE, trackbar.Min());
   ::SendMessageW(window_, TBM_SETRANGEMAX, FALSE, trackbar.Max());

@@ -11,7 +11,7 @@ namespace muan::win32 {
 // (Wine's sends it twice after a click).
 class TrackbarPeer final : public ChildPeer {
  public:
-  TrackbarPeer(Trackbar& trackbar, HWND parent, const Backdrop& backdrop);
+  TrackbarPeer(Trackbar& trackbar, HWND parent, const Backdrop& backdrop, const Scale& scale);
   ~TrackbarPeer() override;
   void ShowValue(int value) override;
   void OnScroll(UINT request) override;

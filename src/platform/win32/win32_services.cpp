@@ -1,5 +1,7 @@
 #include "platform/win32/win32_services.h"
 
+#include <utility>
+
 #include "platform/win32/handle_cast.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/program_icon.h"
@@ -34,19 +36,43 @@ void Win32Services::SendMessage(Handle window, std::uint32_t message, std::uint3
   ::SendMessageA(FromHandle<HWND>(window), message, wParam, static_cast<LPARAM>(lParam));
 }
 
+// Setting a colour tells every window of the session: not when the colour is already so.
 void Win32Services::SetSysColor(int index, std::uint32_t colour) {
+  if (::GetSysColor(index) == colour) return;
   const INT elements[] = {index};
   const COLORREF colours[] = {colour};
   ::SetSysColors(1, elements, colours);
 }
 
+// Without the activation, which the window gets when it is shown: activating a window that is
+// still hidden only costs time.
 void Win32Services::MakeTopmost(Handle window) {
-  ::SetWindowPos(FromHandle<HWND>(window), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE);
+  ::SetWindowPos(FromHandle<HWND>(window), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 bool Win32Services::ShellNotifyIcon(std::uint32_t message, const TrayData& data) {
+  if (holdingTrayAdd_ && message == kNimAdd) {
+    heldTrayAdd_ = data;
+    return true;
+  }
+  if (holdingTrayAdd_ && message == kNimDelete && heldTrayAdd_) {
+    // Never added: there is nothing to take out.
+    heldTrayAdd_.reset();
+    return true;
+  }
+  return NotifyShell(message, data);
+}
+
+bool Win32Services::NotifyShell(std::uint32_t message, const TrayData& data) {
   NOTIFYICONDATAA record = MakeNotifyIconData(data);
   return ::Shell_NotifyIconA(message, &record) != FALSE;
+}
+
+std::optional<bool> Win32Services::ReleaseTrayAdd() {
+  holdingTrayAdd_ = false;
+  if (!heldTrayAdd_) return std::nullopt;
+  const TrayData data = *std::exchange(heldTrayAdd_, std::nullopt);
+  return NotifyShell(kNimAdd, data);
 }
 
 // The notification area shows small icons at the system's dpi (the taskbar's), whatever the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/services.h"
 #include "platform/win32/handles.h"
 
@@ -19,6 +21,11 @@ class Win32Services : public Services {
   void SetMainWindow(HWND window) { mainWindow_ = window; }
   // The panel that Navigate sends; it must outlive every call of Navigate.
   void SetBrowserPanel(BrowserPanel* panel) { browserPanel_ = panel; }
+  // From now until ReleaseTrayAdd, an add of the tray icon is kept and reported as done: the
+  // shell call can take a while, and the window need not wait for it to show itself.
+  void HoldTrayAdd() { holdingTrayAdd_ = true; }
+  // Makes the add that was kept, if any: the shell's answer. Later adds go to the shell at once.
+  std::optional<bool> ReleaseTrayAdd();
 
   Handle GetDesktopWindow() override;
   Handle GetDC(Handle window) override;
@@ -57,10 +64,16 @@ class Win32Services : public Services {
   void Navigate(const std::string& address) override;
   void EndProgram() override;
 
+ protected:
+  // Shell_NotifyIconA itself.
+  virtual bool NotifyShell(std::uint32_t message, const TrayData& data);
+
  private:
   HWND mainWindow_ = nullptr;
   BrowserPanel* browserPanel_ = nullptr;
   UniqueIcon trayIcon_;
+  bool holdingTrayAdd_ = false;
+  std::optional<TrayData> heldTrayAdd_;
 };
 
 }  // namespace muan::win32

@@ -107,11 +107,23 @@ bool IsClass(HWND window, const wchar_t* name) {
   return lstrcmpiW(ClassOf(window).c_str(), name) == 0;
 }
 
+// The centre of an image in the client area of the window it is drawn on.
+POINT CentreOf(const DrawnImage& image) { return Centre(image.client); }
+
 }  // namespace
 
 void Click(const Args& args) {
   HWND main = RequireMainWindow();
   const std::string name = ToUtf8(args.at(0));
+  if (IsImage(name)) {
+    // As the pointer would: pressed and released at its middle, on the window that draws it.
+    const DrawnImage image = FindImage(main, name);
+    RequireUsable(image.on, name);
+    PostMessageW(image.on, WM_LBUTTONDOWN, MK_LBUTTON, PointParam(CentreOf(image)));
+    PostMessageW(image.on, WM_LBUTTONUP, 0, PointParam(CentreOf(image)));
+    Settle(main);
+    return;
+  }
   HWND control = FindControl(main, name);
   RequireUsable(control, name);
   if (IsClass(control, L"Button")) {
@@ -128,6 +140,15 @@ void Click(const Args& args) {
 void Hover(const Args& args) {
   HWND main = RequireMainWindow();
   const std::string name = ToUtf8(args.at(0));
+  if (IsImage(name)) {
+    const DrawnImage image = FindImage(main, name);
+    if (!IsWindowVisible(image.on)) {
+      throw DriverError(kExitRefused, name + " is not visible: the pointer cannot be over it");
+    }
+    PostMessageW(image.on, WM_MOUSEMOVE, 0, PointParam(CentreOf(image)));
+    Settle(main);
+    return;
+  }
   HWND control = FindControl(main, name);
   if (!IsWindowVisible(control)) {
     throw DriverError(kExitRefused, name + " is not visible: the pointer cannot be over it");

@@ -49,7 +49,7 @@ constexpr Command kCommands[] = {
     {L"tick-count", 0, 0, "tick-count", ShowTickCount},
     {L"focus", 0, 0, "focus", ShowFocus},
     {L"tray-remove", 0, 0, "tray-remove", RemoveTrayIcon},
-    {L"tray-icon", 0, 0, "tray-icon", ShowTrayIcon},
+    {L"tray-icon", 0, 1, "tray-icon [seconds]", ShowTrayIcon},
     {L"menu-open", 0, 0, "menu-open", ShowMenuOpen},
     {L"hold", 1, 2, "hold PATH [seconds]", Hold},
     {L"hide", 1, 1, "hide PATH", Hide},

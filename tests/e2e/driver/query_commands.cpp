@@ -100,6 +100,63 @@ void DescribeControl(HWND control, Emit emit) {
   }
 }
 
+// A digest of the pixels on the screen at `rect` (FNV-1a over their colours): equal digests, the
+// same picture. What the user sees there, read until two looks a moment apart agree, so that a
+// picture being drawn is not caught half way.
+std::wstring ScreenDigest(const RECT& rect) {
+  const int width = rect.right - rect.left;
+  const int height = rect.bottom - rect.top;
+  if (width <= 0 || height <= 0) return L"0x0";
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  std::vector<DWORD> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+  const auto look = [&] {
+    const HDC screen = GetDC(nullptr);
+    const HDC memory = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    const HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
+    SelectObject(memory, old);
+    GetDIBits(memory, bitmap, 0, static_cast<UINT>(height), pixels.data(), &info, DIB_RGB_COLORS);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    unsigned long long digest = 14695981039346656037ull;
+    for (DWORD pixel : pixels) {
+      for (int shift = 0; shift < 24; shift += 8) {
+        digest = (digest ^ ((pixel >> shift) & 0xFF)) * 1099511628211ull;
+      }
+    }
+    return digest;
+  };
+  unsigned long long before = look();
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    Sleep(25);
+    const unsigned long long now = look();
+    if (now == before) break;
+    before = now;
+  }
+  return Hex(before);
+}
+
+// An image: the window it is drawn on gives its enabled and visible states.
+template <typename Emit>
+void DescribeImage(const DrawnImage& image, Emit emit) {
+  const std::string on = ControlNameOf(image.on);
+  emit(L"drawn-on", on.empty() ? std::wstring(L"Form1") : FromUtf8(on));
+  emit(L"enabled", Flag(IsWindowEnabled(image.on)));
+  emit(L"visible", Flag(IsWindowVisible(image.on)));
+  emit(L"shown", L"1");
+  const RECT rect = image.Screen();
+  emit(L"rect", RectText(rect));
+  emit(L"image", IsWindowVisible(image.on) ? ScreenDigest(rect) : std::wstring(L"none"));
+}
+
 }  // namespace
 
 void WaitWindow(const Args& args) {
@@ -146,26 +203,34 @@ void ShowWindowState(const Args&) {
 void ShowControl(const Args& args) {
   HWND main = RequireMainWindow();
   const std::string name = ToUtf8(args.at(0));
-  HWND control = FindControl(main, name);
-  DescribeControl(control, [](const std::wstring& key, const std::wstring& value) {
+  const auto print = [](const std::wstring& key, const std::wstring& value) {
     PrintLine(key + L"=" + value);
-  });
+  };
+  if (IsImage(name)) {
+    DescribeImage(FindImage(main, name), print);
+  } else {
+    DescribeControl(FindControl(main, name), print);
+  }
 }
 
 void ShowControls(const Args&) {
   HWND main = RequireMainWindow();
   for (std::string_view name : muan::kControlNames) {
     const std::wstring prefix = FromUtf8(name) + L".";
-    HWND control = nullptr;
-    try {
-      control = FindControl(main, name);
-    } catch (const DriverError&) {
-      PrintLine(prefix + L"missing=1");
-      continue;
-    }
-    DescribeControl(control, [&prefix](const std::wstring& key, const std::wstring& value) {
+    const auto print = [&prefix](const std::wstring& key, const std::wstring& value) {
       PrintLine(prefix + key + L"=" + value);
-    });
+    };
+    try {
+      if (IsImage(name)) {
+        DescribeImage(FindImage(main, name), print);
+      } else {
+        DescribeControl(FindControl(main, name), print);
+      }
+    } catch (const DriverError& error) {
+      if (error.Code() != kExitFailed) throw;
+      // No window yet: the controls of a page that has never been shown.
+      PrintLine(prefix + L"missing=1");
+    }
   }
 }
 

@@ -67,9 +67,17 @@ void RemoveTrayIcon(const Args&) {
   }
 }
 
-void ShowTrayIcon(const Args&) {
+// With SECONDS, waits that long at most for the icon to be there: the program adds it once its
+// window has been shown and drawn.
+void ShowTrayIcon(const Args& args) {
   NOTIFYICONDATAW data = IconOf(RequireMainWindow());
-  PrintLine(Shell_NotifyIconW(NIM_MODIFY, &data) != 0 ? L"1" : L"0");
+  const Deadline deadline(args.empty() ? 0.0 : ParseSeconds(args[0]));
+  bool there = Shell_NotifyIconW(NIM_MODIFY, &data) != 0;
+  while (!there && !deadline.Passed()) {
+    Sleep(50);
+    there = Shell_NotifyIconW(NIM_MODIFY, &data) != 0;
+  }
+  PrintLine(there ? L"1" : L"0");
 }
 
 void ShowMenuOpen(const Args&) {

@@ -81,6 +81,9 @@ BOOL CALLBACK MatchControl(HWND child, LPARAM param) {
 HWND FindControl(HWND main, std::string_view name) {
   const int id = muan::ControlId(name);
   if (id == 0) throw DriverError(kExitUsage, "unknown control name " + std::string(name));
+  if (IsImage(name)) {
+    throw DriverError(kExitUsage, std::string(name) + " is an image: it has no window of its own");
+  }
   ControlSearch search{main, id, nullptr};
   EnumChildWindows(main, MatchControl, reinterpret_cast<LPARAM>(&search));
   if (search.found == nullptr) {
@@ -88,6 +91,41 @@ HWND FindControl(HWND main, std::string_view name) {
                                        std::to_string(id) + ")");
   }
   return search.found;
+}
+
+bool IsImage(std::string_view name) { return name.rfind("Image", 0) == 0; }
+
+RECT DrawnImage::Screen() const {
+  RECT rect = client;
+  MapWindowPoints(on, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+DrawnImage FindImage(HWND main, std::string_view name) {
+  const int id = muan::ControlId(name);
+  if (id == 0 || !IsImage(name)) {
+    throw DriverError(kExitUsage, "unknown image name " + std::string(name));
+  }
+  const auto ask = [main, id](LPARAM part) {
+    DWORD_PTR answer = 0;
+    if (!SendMessageTimeoutW(main, muan::kImagePlaceMessage, static_cast<WPARAM>(id), part,
+                             SMTO_NORMAL, 5000, &answer)) {
+      throw DriverError(kExitFailed, "the program did not answer where it draws an image");
+    }
+    return answer;
+  };
+  DrawnImage image{};
+  image.on = reinterpret_cast<HWND>(ask(2));
+  if (image.on == nullptr) {
+    throw DriverError(kExitFailed, "the program draws no " + std::string(name) +
+                                       " (its page has never been shown)");
+  }
+  const DWORD_PTR topLeft = ask(0);
+  const DWORD_PTR bottomRight = ask(1);
+  image.client =
+      RECT{static_cast<short>(LOWORD(topLeft)), static_cast<short>(HIWORD(topLeft)),
+           static_cast<short>(LOWORD(bottomRight)), static_cast<short>(HIWORD(bottomRight))};
+  return image;
 }
 
 void RequireUsable(HWND control, std::string_view name) {

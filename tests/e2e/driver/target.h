@@ -32,6 +32,17 @@ HWND FindControl(HWND main, std::string_view name);
 // The control's name for a child window, or empty when it is none of them.
 std::string ControlNameOf(HWND child);
 
+// Images have no window of their own: the window they lie on draws them.
+bool IsImage(std::string_view name);
+struct DrawnImage {
+  HWND on;      // the window it is drawn on (the main window or a frame)
+  RECT client;  // its place in that window's client area
+  RECT Screen() const;
+};
+// Where the program draws the image, as it answers kImagePlaceMessage; a usage error for an
+// unknown name, a failure when the program draws no such image (its page was never shown).
+DrawnImage FindImage(HWND main, std::string_view name);
+
 // A refusal error unless a user could reach the control: enabled and visible.
 void RequireUsable(HWND control, std::string_view name);
 

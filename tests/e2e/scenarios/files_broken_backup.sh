@@ -44,9 +44,10 @@ put_data identity
 printf '%s\n' "$display_ramp" | driver gamma-set
 start_muan
 expect_no_msgbox 0.5
-expect_controls Command3.enabled=1 Command5.enabled=0
+expect_controls Command5.enabled=0
 expect_eq "$(driver_status click Command5)" 3 "clicking Protect"
 driver click Image2
+expect_controls Command3.enabled=1
 
 for row in "${rows[@]}"; do
   IFS='|' read -r name make says <<<"$row"
@@ -78,7 +79,7 @@ for kind in directory "hidden file"; do
   printf '%s\n' "$display_ramp" | driver gamma-set
   start_muan
   expect_no_msgbox 0.5
-  expect_controls Command3.enabled=0 Command5.enabled=1 Command1.enabled=0
+  expect_controls Command5.enabled=1 Command1.enabled=0
   driver click Command5
   expect_msgbox "$refused"
   muan_running || fail "the program ended"
@@ -90,5 +91,7 @@ for kind in directory "hidden file"; do
   fi
   leftovers=$(find "$PROGRAM_DIR" -maxdepth 1 -name '*.tmp')
   expect_eq "$leftovers" "" "temporary files left behind"
+  driver click Image2
+  expect_controls Command3.enabled=0
   stop_muan
 done

@@ -63,16 +63,16 @@ for row in "${rows[@]}"; do
   start_muan
   expect_msgbox "$unreadable"
   expect_no_msgbox 0.5
+  # The settings are on the System page.
+  driver click Image2
   expect_controls "${defaults[@]}"
   case $save in
     saved)
-      driver click Image2
       driver click Command4
       expect_msgbox "数据保存|保存完毕"
       expect_file_bytes "$PROGRAM_DIR/se.txt" '0,0,"120",0,-1,"","","",-1\r\n'
       ;;
     refused)
-      driver click Image2
       driver click Command4
       expect_msgbox "$not_saved"
       ;;

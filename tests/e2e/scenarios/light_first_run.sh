@@ -9,16 +9,24 @@ put_settings '0,0,"120",0,-1,"","","",-1'
 driver gamma-identity
 start_muan
 
+# fix_enabled: whether Fix, on the System page, is usable; the Settings page is shown again after.
+fix_enabled() {
+  driver click Image2
+  control_field Command3 enabled
+  driver click Image1
+}
+
 step "without data only Protect and Restore are usable"
-expect_controls Slider1.enabled=0 Command1.enabled=0 Command3.enabled=0 \
-  Command5.enabled=1 Command2.enabled=1
+expect_controls Slider1.enabled=0 Command1.enabled=0 Command5.enabled=1 Command2.enabled=1
+expect_eq "$(fix_enabled)" 0 "Fix usable"
 expect_eq "$(driver_status click Command1)" 3 "clicking the disabled OK"
 
 step "Protect writes the display's ramp and asks for a restart"
 driver click Command5
 expect_msgbox '数据保护中|请退出重启'
 # The availability was settled before the file was written: nothing changes until a restart.
-expect_controls Slider1.enabled=0 Command1.enabled=0 Command3.enabled=0 Command5.enabled=1
+expect_controls Slider1.enabled=0 Command1.enabled=0 Command5.enabled=1
+expect_eq "$(fix_enabled)" 0 "Fix usable"
 [[ -f $PROGRAM_DIR/data ]] || fail "Protect wrote no data file"
 expect_eq "$(wc -l <"$PROGRAM_DIR/data")" 768 "lines in data"
 expect_eq "$(stat -c %s "$PROGRAM_DIR/data")" 5490 "bytes in data"
@@ -30,5 +38,5 @@ expect_eq "$(sed -n '382p;385p;768p' "$PROGRAM_DIR/data" | tr -d '\r' | paste -s
 step "the next start finds the backup"
 stop_muan
 start_muan
-expect_controls Slider1.enabled=1 Command1.enabled=1 Command3.enabled=1 \
-  Command5.enabled=0 Command2.enabled=1
+expect_controls Slider1.enabled=1 Command1.enabled=1 Command5.enabled=0 Command2.enabled=1
+expect_eq "$(fix_enabled)" 1 "Fix usable"

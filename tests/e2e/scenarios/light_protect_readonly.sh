@@ -13,7 +13,10 @@ step "Protect cannot write the backup"
 driver click Command5
 expect_msgbox '数据保护中|无法写入备份文件 data，备份未保存\n请确认程序所在的文件夹可以写入'
 expect_no_file "$PROGRAM_DIR/data"
-expect_controls Slider1.enabled=0 Command1.enabled=0 Command3.enabled=0 Command5.enabled=1
+expect_controls Slider1.enabled=0 Command1.enabled=0 Command5.enabled=1
+driver click Image2
+expect_controls Command3.enabled=0
+driver click Image1
 muan_running || fail "the program ended"
 
 step "with the directory writable again Protect writes it"

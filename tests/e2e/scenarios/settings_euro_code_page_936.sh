@@ -11,10 +11,10 @@ make_program_dir
 put_file se.txt "$earlier"
 start_muan
 expect_no_msgbox 0.5
+driver click Image2
 expect_controls Text2.text=交房租€800 Text3.text=9 Text5.text=30
 
 step "Save writes the file back as it was"
-driver click Image2
 driver click Command4
 expect_msgbox "数据保存|保存完毕"
 expect_file_bytes "$PROGRAM_DIR/se.txt" "$earlier"
@@ -30,4 +30,5 @@ step "GB18030's two bytes for the euro sign read as well"
 put_file se.txt '0,0,"120",0,-1,"\xa2\xe3","","",-1\r\n'
 start_muan
 expect_no_msgbox 0.5
+driver click Image2
 expect_controls Text2.text=€

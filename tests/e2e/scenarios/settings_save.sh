@@ -40,6 +40,7 @@ step "the next start shows what was saved"
 stop_muan
 start_muan
 expect_no_msgbox 0.5
+driver click Image2
 expect_controls \
   Check2.checked=1 Combo1.text=60 Option1.checked=1 Option2.checked=0 \
   'Text2.text=喝水, 休息\r\n看远处𠀀' Text3.text=7 Text5.text=5 \

@@ -11,6 +11,8 @@ printf '1,1,"45",0,-1,"该休息了\r\n看远处","7","5",0\r\n' | iconv -f UTF-
   put_file se.txt
 start_muan
 expect_no_msgbox 0.5
+# The System page shows them, made when it first comes into view.
+driver click Image2
 expect_controls \
   Check2.checked=1 Check4.checked=1 \
   Combo1.text=45 'Combo1.items=30|60|120' \
@@ -26,6 +28,8 @@ make_program_dir
 put_settings '0,0,"30",-1,-1,"","12","0",-1'
 start_muan
 expect_no_msgbox 0.5
+# The System page shows them, made when it first comes into view.
+driver click Image2
 expect_controls \
   Check2.checked=0 Check4.checked=0 Combo1.text=30 \
   Option1.checked=0 Option2.checked=1 Option1.enabled=1 Option2.enabled=1 \

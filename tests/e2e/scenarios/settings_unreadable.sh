@@ -24,6 +24,7 @@ for stored in '3,1,"45",-1,0,"x","7","5",0' \
   expect_no_msgbox 0.5
   muan_running || fail "the program ended"
   expect_window visible 1
+  driver click Image2
   expect_controls "${defaults[@]}"
   expect_file_bytes --cp936 "$PROGRAM_DIR/se.txt" "$stored\r\n"
   stop_muan
@@ -33,5 +34,6 @@ step "no se.txt at all: the first run"
 make_program_dir
 start_muan
 expect_no_msgbox 1
+driver click Image2
 expect_controls "${defaults[@]}"
 expect_no_file "$PROGRAM_DIR/se.txt"

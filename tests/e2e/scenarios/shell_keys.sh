@@ -26,12 +26,13 @@ expect_no_msgbox 0.5
 step "Alt+R on the Settings page: Restore"
 keys alt+r
 expect_msgbox '恢复设置|快速恢复光控和音控'
-expect_controls Text3.text=7 Text5.text=5 Command8.enabled=0
 
 step "the System page: Tab skips the armed reminder's controls and Fix"
 click_control Image2
 expect_controls Frame4.visible=1
 expect_focus Check2
+# Alt+R on the Settings page did not reach Reset on this page, which was not yet made then.
+expect_controls Text3.text=7 Text5.text=5 Command8.enabled=0
 tab_walk Tab Combo1 Option1 Option2 Check4 Command4 Text2 Command7 Command6 Check2
 tab_walk shift+Tab Command6 Command7 Text2
 screenshot shell_keys_system_focus >/dev/null

@@ -9,7 +9,8 @@ put_settings '0,0,"120",0,-1,"","","",-1'
 start_muan
 
 step "the icon is in the tray, and the check tells a missing one apart"
-expect_eq "$(driver tray-icon)" 1 "icon in the tray"
+# It is added once the window has been shown and drawn.
+expect_eq "$(driver tray-icon 5)" 1 "icon in the tray"
 driver tray-remove
 expect_eq "$(driver tray-icon)" 0 "icon in the tray after the shell lost it"
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The window at 150 % and 200 %: client area and pictures scaled, real pointer moves over the
-# window that never act as tray clicks, the tray icon's real clicks; screenshots at 100 % and 200 %.
+# window that never act as tray clicks, the tray icon's real clicks; screenshots at 100 %, 150 %
+# (the System page) and 200 % (the Settings and Help pages).
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
 make_program_dir
@@ -24,6 +25,7 @@ expect_eq "$(control_size Image10)" 62x62 "Image10"
 step "System page: real pointer moves across x = 514 and 517 change nothing"
 driver click Image2
 expect_controls Frame1.visible=0 Frame4.visible=1 Frame5.visible=0
+screenshot window_144dpi_system
 normal=$(control_field Image2 image)
 # The pointer lights the tab it is over: proof that real moves reach the program.
 real_pointer_to 200 40
@@ -65,5 +67,8 @@ use_dpi 192
 start_muan
 expect_window client 1006x814
 expect_eq "$(control_size Image1)" 162x66 "Image1"
-expect_eq "$(control_size Image9)" 66x66 "Image9 with its border"
 screenshot window_192dpi
+# The Help page is made at this dpi when it is first shown.
+driver click Image3
+expect_eq "$(control_size Image9)" 66x66 "Image9 with its border"
+screenshot window_192dpi_help

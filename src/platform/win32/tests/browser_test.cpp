@@ -65,7 +65,7 @@ class BrowserPanelTest : public ::testing::Test {
 
   QuietServices services;
   Form1 form{services};
-  MainWindow window{form, ::GetModuleHandleW(nullptr)};
+  MainWindow window{form, services, ::GetModuleHandleW(nullptr)};
 };
 
 TEST_F(BrowserPanelTest, ComesOnlyAfterTheWindowHasShownAndFillsThePanelAtEveryDpi) {

@@ -8,8 +8,11 @@
 #include <cstdlib>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "core/form1.h"
+#include "drawn_image_place.h"
 #include "picture_checks.h"
 #include "platform/win32/bitmap_cache.h"
 #include "platform/win32/main_window.h"
@@ -185,9 +188,11 @@ class WindowAtDpi : public ::testing::Test {
 
   QuietServices services;
   Form1 form{services};
-  MainWindow window{form, ::GetModuleHandleW(nullptr)};
+  MainWindow window{form, services, ::GetModuleHandleW(nullptr)};
 };
 
+// The System and Help pages are made at the first dpi change here, when they first come into view:
+// at the dpi of the moment; afterwards they follow like the rest.
 TEST_F(WindowAtDpi, PlacesFontsPicturesAndIconsFollowTheDpi) {
   MoveToDpi(96, RECT{10, 10, 600, 500});
   const int font96 = FontHeight(Of("Command1"));
@@ -207,6 +212,8 @@ TEST_F(WindowAtDpi, PlacesFontsPicturesAndIconsFollowTheDpi) {
   for (const Expected& e : cases) {
     SCOPED_TRACE(e.dpi);
     MoveToDpi(e.dpi, RECT{40, 30, 40 + 1100, 30 + 900});
+    form.ShowPage(1);
+    form.ShowPage(2);
     RECT outer;
     ::GetWindowRect(window.Window(), &outer);
     EXPECT_EQ(outer.left, 40) << "at the suggested place";
@@ -223,7 +230,6 @@ TEST_F(WindowAtDpi, PlacesFontsPicturesAndIconsFollowTheDpi) {
       EXPECT_EQ(outer.bottom - outer.top, expectedOuter.bottom - expectedOuter.top);
     }
 
-    EXPECT_EQ(PlaceInParent(Of("Image2")).left, e.image2Left);
     const RECT hour = PlaceInParent(Of("Text3"));
     EXPECT_EQ(hour.right - hour.left, e.text3Width);
 
@@ -235,18 +241,17 @@ TEST_F(WindowAtDpi, PlacesFontsPicturesAndIconsFollowTheDpi) {
         {"Image9", kSide32, kSide32}, {"Image10", kSide41, kSide41},
     };
     for (const auto& image : images) {
-      const HWND control = Of(image.name);
-      const SIZE inside = ClientSize(control);
-      EXPECT_EQ(inside.cx, image.width.At(e.dpi)) << image.name;
-      EXPECT_EQ(inside.cy, image.height.At(e.dpi)) << image.name;
-      const auto shown =
-          reinterpret_cast<HBITMAP>(::SendMessageW(control, STM_GETIMAGE, IMAGE_BITMAP, 0));
-      EXPECT_EQ(BitmapSize(shown).cx, image.width.At(e.dpi)) << image.name;
+      const DrawnImagePlace drawn = PlaceOfImage(window.Window(), image.name);
+      const int border = image.name == std::string_view("Image9") ? 2 : 0;
+      EXPECT_EQ(drawn.Width(), image.width.At(e.dpi) + border) << image.name;
+      EXPECT_EQ(drawn.Height(), image.height.At(e.dpi) + border) << image.name;
     }
+    EXPECT_EQ(PlaceOfImage(window.Window(), "Image2").place.left, e.image2Left);
 
     const int font = FontHeight(Of("Command1"));
     EXPECT_NEAR(font, font96 * static_cast<int>(e.dpi) / 96, 1);
     EXPECT_EQ(FontHeight(Of("Label8")), font) << "every control the same font";
+    EXPECT_EQ(FontHeight(Of("Text3")), font);
     EXPECT_NEAR(ClientSize(Of("Label1")).cx, label96 * static_cast<int>(e.dpi) / 96, 2)
         << "the label fits its text in the new font";
 
@@ -263,6 +268,7 @@ TEST_F(WindowAtDpi, PlacesFontsPicturesAndIconsFollowTheDpi) {
 // its own box or to the label below it.
 TEST_F(WindowAtDpi, LabelsShowTheirWholeLine) {
   ::ShowWindow(window.Window(), SW_SHOWNOACTIVATE);
+  form.ShowPage(1);       // Label2 is on the System page
   form.Image3.onClick();  // the Help page, where Label9 lies just below Label8
   for (UINT dpi : {96u, 192u}) {
     SCOPED_TRACE(dpi);
@@ -322,23 +328,65 @@ TEST_F(WindowAtDpi, LabelsShowTheirWholeLine) {
   }
 }
 
-// A pointer move over a tab after the change lights it with the picture made for the new dpi.
+// A pointer move over a tab after the change lights it with the picture made for the new dpi, at
+// the tab's new place.
 TEST_F(WindowAtDpi, TabsLightUpAtTheNewDpi) {
+  ::ShowWindow(window.Window(), SW_SHOWNOACTIVATE);
+  const DrawnImagePlace before = PlaceOfImage(window.Window(), "Image1");
   MoveToDpi(192, RECT{0, 0, 1100, 900});
-  const HWND tab = Of("Image1");
-  ::SendMessageW(tab, WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
+  const DrawnImagePlace tab = PlaceOfImage(window.Window(), "Image1");
+  EXPECT_EQ(tab.Width(), 162);
+  EXPECT_EQ(tab.Height(), 66);
+  // Inside the tab now, outside the tab as it was.
+  ASSERT_GT(tab.Centre().x, before.place.right);
+  ::SendMessageW(window.Window(), WM_MOUSEMOVE, 0, tab.CentreParam());
   EXPECT_EQ(form.Image1.Picture(), kSettingsTabLit);
-  const auto lit = reinterpret_cast<HBITMAP>(::SendMessageW(tab, STM_GETIMAGE, IMAGE_BITMAP, 0));
-  EXPECT_EQ(BitmapSize(lit).cx, 162);
-  EXPECT_EQ(BitmapSize(lit).cy, 66);
+  ::RedrawWindow(window.Window(), nullptr, nullptr, RDW_UPDATENOW);
+  BitmapCache bitmaps(::GetModuleHandleW(nullptr));
+  EXPECT_TRUE(ShowsBitmap(tab, bitmaps.Get(kSettingsTabLit, 192), Of("Frame1")));
 }
 
-// The tooltip's text is drawn in the window's font at the window's dpi.
-TEST_F(WindowAtDpi, TheTooltipTakesTheFontOfTheDpi) {
-  MoveToDpi(144, RECT{0, 0, 900, 700});
-  HWND tooltips = nullptr;
-  ::EnumThreadWindows(::GetCurrentThreadId(), &FindTooltips, reinterpret_cast<LPARAM>(&tooltips));
+// The tooltips come once the window has been shown. Their text is drawn in the window's font at
+// the window's dpi, and the back button's tip ("返回") follows the button to its place there.
+TEST_F(WindowAtDpi, TheTooltipsTakeTheFontAndPlacesOfTheDpi) {
+  const auto findTooltips = [] {
+    HWND found = nullptr;
+    ::EnumThreadWindows(::GetCurrentThreadId(), &FindTooltips, reinterpret_cast<LPARAM>(&found));
+    return found;
+  };
+  EXPECT_EQ(findTooltips(), nullptr) << "none before the window shows";
+  form.ShowAssistant();
+  ::SendMessageW(window.Window(), WM_TIMER, kFirstShownTimerId, 0);
+  const HWND tooltips = findTooltips();
   ASSERT_NE(tooltips, nullptr);
+
+  const auto tipAt = [&](POINT point) {
+    TTHITTESTINFOW hit{};
+    hit.hwnd = window.Window();
+    hit.pt = point;
+    hit.ti.cbSize = sizeof hit.ti;
+    if (!::SendMessageW(tooltips, TTM_HITTESTW, 0, reinterpret_cast<LPARAM>(&hit))) {
+      return std::wstring();
+    }
+    wchar_t text[80] = {};
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = hit.ti.hwnd;
+    tool.uId = hit.ti.uId;
+    tool.lpszText = text;
+    ::SendMessageW(tooltips, TTM_GETTEXTW, 80, reinterpret_cast<LPARAM>(&tool));
+    return std::wstring(text);
+  };
+  for (UINT dpi : {144u, 96u}) {
+    SCOPED_TRACE(dpi);
+    MoveToDpi(dpi, RECT{0, 0, 900, 700});
+    const DrawnImagePlace back = PlaceOfImage(window.Window(), "Image4");
+    EXPECT_EQ(tipAt(back.Centre()), L"返回");
+    EXPECT_EQ(tipAt(POINT{back.place.left - 3, back.Centre().y}), L"") << "just left of it";
+  }
+
+  MoveToDpi(144, RECT{0, 0, 900, 700});
+  form.ShowPage(1);
   const int size = FontHeight(Of("Text3"));
   EXPECT_EQ(FontHeight(tooltips), size);
   MoveToDpi(96, RECT{0, 0, 600, 500});

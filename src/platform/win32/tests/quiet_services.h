@@ -23,7 +23,7 @@ class QuietServices final : public Win32Services {
   }
   void SetSysColor(int, std::uint32_t) override { Record("SetSysColor"); }
   void MakeTopmost(Handle) override { Record("MakeTopmost"); }
-  bool ShellNotifyIcon(std::uint32_t message, const TrayData&) override {
+  bool NotifyShell(std::uint32_t message, const TrayData&) override {
     Record("ShellNotifyIcon " + std::to_string(message));
     if (trayFailures == 0) return true;
     --trayFailures;

@@ -70,7 +70,7 @@ TEST(Displays, TheDesktopListsOnePrimaryAndEachDisplayHasAContextOfItsOwn) {
 TEST(WindowNotifications, ReachTheLightAndTheDelayedCheckComesThroughTheWindowsTimer) {
   QuietServices services;
   Form1 form{services};
-  MainWindow window{form, ::GetModuleHandleW(nullptr)};
+  MainWindow window{form, services, ::GetModuleHandleW(nullptr)};
   services.SetMainWindow(window.Window());
   form.SavedRampCaptured = true;
   form.displays.primaryApplied = GammaRamp{};  // all zeros: no display carries it

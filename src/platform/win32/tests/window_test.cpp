@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/form1.h"
+#include "drawn_image_place.h"
+#include "platform/win32/bitmap_cache.h"
 #include "platform/win32/dpi.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/main_window.h"
+#include "platform/win32/wide_text.h"
 #include "quiet_services.h"
 #include "shell/control_ids.h"
 #include "shell/pictures.h"
@@ -59,14 +63,23 @@ class Window : public ::testing::Test {
   void Type(HWND edit, const std::wstring& text) {
     for (wchar_t unit : text) ::SendMessageW(edit, WM_CHAR, unit, 1);
   }
+  // Whether the shown window shows the picture at the image's place, but for what the Settings
+  // page covers.
+  bool Shows(const DrawnImagePlace& image, int picture) {
+    return ShowsBitmap(image, bitmaps.Get(picture, WindowDpi(window.Window())), Of("Frame1"));
+  }
 
   QuietServices services;
   Form1 form{services};
-  MainWindow window{form, ::GetModuleHandleW(nullptr)};
+  MainWindow window{form, services, ::GetModuleHandleW(nullptr)};
+  BitmapCache bitmaps{::GetModuleHandleW(nullptr)};
 };
 
 TEST_F(Window, PlacesAreTwipsAtTheWindowsDpiAndPicturesKeepTheirSize) {
   if (WindowDpi(window.Window()) != 96) GTEST_SKIP() << "the display is not at 96 dpi";
+  // The windows of the System and Help pages are made when the page first comes into view.
+  form.ShowPage(1);
+  form.ShowPage(2);
   RECT client;
   ::GetClientRect(window.Window(), &client);
   EXPECT_EQ(client.right, 503);
@@ -82,9 +95,6 @@ TEST_F(Window, PlacesAreTwipsAtTheWindowsDpiAndPicturesKeepTheirSize) {
       {"Slider1", "Frame2", 56, 32, 217, 33},
       {"Combo1", "Frame9", 160, 38, 49, -1},  // its window also holds the drop-down list
       {"Text3", "Frame12", 184, 16, 25, 18},
-      {"Image1", nullptr, 16, 16, 81, 33},   // the bitmap's own size
-      {"Image9", "Frame6", 88, 24, 34, 34},  // the 32 x 32 picture and its border
-      {"Image10", "Frame11", 16, 32, 41, 41},
   };
   for (const Expected& e : expected) {
     SCOPED_TRACE(e.name);
@@ -98,6 +108,65 @@ TEST_F(Window, PlacesAreTwipsAtTheWindowsDpiAndPicturesKeepTheirSize) {
       EXPECT_EQ(place.bottom - place.top, e.height);
     }
   }
+
+  // Images are drawn by the window they lie on, at the size of their bitmaps.
+  const Expected images[] = {
+      {"Image1", nullptr, 16, 16, 81, 33},
+      {"Image9", "Frame6", 88, 24, 34, 34},  // the 32 x 32 picture and its border
+      {"Image10", "Frame11", 16, 32, 41, 41},
+  };
+  for (const Expected& e : images) {
+    SCOPED_TRACE(e.name);
+    const DrawnImagePlace image = PlaceOfImage(window.Window(), e.name);
+    EXPECT_EQ(image.on, e.container ? Of(e.container) : window.Window());
+    EXPECT_EQ(image.place.left, e.left);
+    EXPECT_EQ(image.place.top, e.top);
+    EXPECT_EQ(image.Width(), e.width);
+    EXPECT_EQ(image.Height(), e.height);
+  }
+}
+
+// What the window draws at an image's place is the image's picture, and a border around it
+// where the image has one.
+TEST_F(Window, ImagesAreDrawnByTheWindowTheyLieOn) {
+  ::ShowWindow(window.Window(), SW_SHOWNOACTIVATE);
+  const UINT dpi = WindowDpi(window.Window());
+  const struct {
+    const char* name;
+    int picture;
+  } images[] = {{"Image1", kSettingsTab},
+                {"Image4", kBackButton},
+                {"Image8", kSunPicture},
+                {"Image10", kExclamationPicture}};
+  ::RedrawWindow(window.Window(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  for (const auto& image : images) {
+    SCOPED_TRACE(image.name);
+    const DrawnImagePlace drawn = PlaceOfImage(window.Window(), image.name);
+    ASSERT_NE(drawn.on, nullptr);
+    EXPECT_TRUE(Shows(drawn, image.picture));
+  }
+
+  form.ShowPage(2);
+  ::RedrawWindow(window.Window(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  const DrawnImagePlace icon = PlaceOfImage(window.Window(), "Image9");
+  const Picture shown = PixelsShown(icon.on, icon.place);
+  const Picture picture = PixelsOf(bitmaps.Get(kIconPicture, dpi));
+  const COLORREF frame = ::GetSysColor(COLOR_WINDOWFRAME);
+  for (int x = 0; x < shown.width; ++x) {
+    for (int y : {0, shown.height - 1}) {
+      EXPECT_EQ(RGB(shown.At(x, y)[0], shown.At(x, y)[1], shown.At(x, y)[2]), frame)
+          << x << "," << y;
+    }
+  }
+  int same = 0;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      const std::uint8_t* a = shown.At(x + 1, y + 1);
+      const std::uint8_t* b = picture.At(x, y);
+      if (a[0] == b[0] && a[1] == b[1] && a[2] == b[2]) ++same;
+    }
+  }
+  EXPECT_EQ(same, picture.width * picture.height) << "the icon inside its border";
 }
 
 TEST_F(Window, LabelsFitTheirTextAndShowTheirColour) {
@@ -118,6 +187,7 @@ TEST_F(Window, LabelsFitTheirTextAndShowTheirColour) {
 }
 
 TEST_F(Window, TypingIsReportedAndRefusedCharactersAreTakenOut) {
+  form.ShowPage(1);
   const HWND hour = Of("Text3");
   Type(hour, L"1\"23");
   EXPECT_EQ(form.Text3.Text(), "12");
@@ -131,6 +201,7 @@ TEST_F(Window, TypingIsReportedAndRefusedCharactersAreTakenOut) {
 
 // Tab moves on from a multi-line box as from any other control; Enter still starts a new line.
 TEST_F(Window, TabLeavesMultiLineBoxesAndEnterStaysInThem) {
+  form.ShowPage(1);
   const HWND reminder = Of("Text2");
   MSG tab{reminder, WM_KEYDOWN, VK_TAB, 1, 0, {0, 0}};
   EXPECT_EQ(::SendMessageW(reminder, WM_GETDLGCODE, VK_TAB, reinterpret_cast<LPARAM>(&tab)) &
@@ -144,6 +215,7 @@ TEST_F(Window, TabLeavesMultiLineBoxesAndEnterStaysInThem) {
 
 // A multi-line box answers Escape with WM_CLOSE to its parent, as if that were a dialog.
 TEST_F(Window, ContainersOutliveWmClose) {
+  form.ShowPage(1);
   for (const char* name : {"Frame1", "Frame11", "Frame12", "WebBrowser1"}) {
     const HWND container = Of(name);
     ::SendMessageW(container, WM_CLOSE, 0, 0);
@@ -152,6 +224,7 @@ TEST_F(Window, ContainersOutliveWmClose) {
 }
 
 TEST_F(Window, ComboReportsTypedTextAndThePickedItem) {
+  form.ShowPage(1);
   for (const char* item : {"30", "60", "120"}) form.Combo1.AddItem(item);
   const HWND combo = Of("Combo1");
   EXPECT_EQ(::SendMessageW(combo, CB_GETCOUNT, 0, 0), 3);
@@ -209,6 +282,7 @@ TEST_F(Window, TrackbarPressIsReportedBeforeTheThumbMoves) {
 }
 
 TEST_F(Window, CheckBoxesShowThreeStatesAndClicksRunTheirHandlers) {
+  form.ShowPage(1);
   const HWND chimesOff = Of("Check4");
   form.Check4.SetValue(2);
   EXPECT_EQ(::SendMessageW(chimesOff, BM_GETCHECK, 0, 0), BST_INDETERMINATE);
@@ -226,6 +300,7 @@ TEST_F(Window, CheckBoxesShowThreeStatesAndClicksRunTheirHandlers) {
 }
 
 TEST_F(Window, OptionButtonsOfOneFrameClearEachOther) {
+  form.ShowPage(1);
   EXPECT_EQ(::SendMessageW(Of("Option2"), BM_GETCHECK, 0, 0), BST_CHECKED);
   ::SendMessageW(Of("Option1"), BM_CLICK, 0, 0);
   EXPECT_TRUE(form.Option1.Value());
@@ -234,29 +309,161 @@ TEST_F(Window, OptionButtonsOfOneFrameClearEachOther) {
   EXPECT_EQ(::SendMessageW(Of("Option2"), BM_GETCHECK, 0, 0), BST_UNCHECKED);
 }
 
-TEST_F(Window, PointerOverTabsLightsThemAndThePageBackgroundPutsThemBack) {
-  const HWND tab = Of("Image1");
-  const LRESULT normal = ::SendMessageW(tab, STM_GETIMAGE, IMAGE_BITMAP, 0);
-  ASSERT_NE(normal, 0) << "the program's bitmaps are linked in";
-  ::SendMessageW(tab, WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
-  EXPECT_EQ(form.Image1.Picture(), kSettingsTabLit);
-  EXPECT_NE(::SendMessageW(tab, STM_GETIMAGE, IMAGE_BITMAP, 0), normal);
+// The System and Help pages are made when they first come into view; until then their controls
+// keep what start-up and the program set, and their windows show all of it from the first.
+TEST_F(Window, APageMadeOnItsFirstShowingShowsWhatItsControlsKept) {
+  struct Hidden {
+    const char* name;
+    int page;
+  };
+  const Hidden hidden[] = {{"Frame9", 1}, {"Check2", 1}, {"Combo1", 1},   {"Option1", 1},
+                           {"Text2", 1},  {"Text3", 1},  {"Command8", 1}, {"Command3", 1},
+                           {"Frame8", 2}, {"Text4", 2},  {"Label9", 2}};
+  const auto windowOf = [this](const char* name) {
+    Search search{ControlId(name), nullptr};
+    ::EnumChildWindows(window.Window(), &MatchId, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+  };
+  for (const Hidden& h : hidden) EXPECT_EQ(windowOf(h.name), nullptr) << h.name << " before";
 
+  // As start-up sets them from a settings file: green, chimes off (which greys the options),
+  // half-hourly chimes, a pop-up frequency out of the list, an armed reminder.
+  form.Check2.SetValue(1);
+  form.Check4.SetValue(1);
+  form.Combo1.SetText("45");
+  form.Option1.SetValue(true);
+  form.Text2.SetText("该休息了\r\n看远处");
+  form.Text3.SetText("7");
+  form.Text5.SetText("5");
+  form.Command8.SetEnabled(false);
+  form.Text3.SetEnabled(false);
+  form.Text5.SetEnabled(false);
+  form.Command3.SetEnabled(false);
+  for (const char* item : {"30", "60", "120"}) form.Combo1.AddItem(item);
+
+  form.ShowPage(1);
+  for (const Hidden& h : hidden) {
+    EXPECT_EQ(windowOf(h.name) != nullptr, h.page == 1) << h.name << " on the System page";
+  }
+  EXPECT_TRUE(Shown(Of("Check2")));
+  EXPECT_EQ(::SendMessageW(Of("Check2"), BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(::SendMessageW(Of("Check4"), BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(::SendMessageW(Of("Option1"), BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(::SendMessageW(Of("Option2"), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  for (const char* greyed : {"Option1", "Option2", "Text3", "Text5", "Command8", "Command3"}) {
+    EXPECT_FALSE(::IsWindowEnabled(Of(greyed))) << greyed;
+  }
+  EXPECT_TRUE(::IsWindowEnabled(Of("Command4")));
+  wchar_t text[64] = {};
+  ::GetWindowTextW(Of("Combo1"), text, 64);
+  EXPECT_STREQ(text, L"45");
+  EXPECT_EQ(::SendMessageW(Of("Combo1"), CB_GETCOUNT, 0, 0), 3);
+  ::GetWindowTextW(Of("Text2"), text, 64);
+  EXPECT_STREQ(text, L"该休息了\r\n看远处");
+  ::GetWindowTextW(Of("Text3"), text, 64);
+  EXPECT_STREQ(text, L"7");
+  EXPECT_EQ(::SendMessageW(Of("Text3"), EM_GETLIMITTEXT, 0, 0), 2);
+  // The window's values are the controls' own from now on, both ways.
+  ::SendMessageW(Of("Check2"), BM_CLICK, 0, 0);
+  EXPECT_EQ(form.Check2.Value(), 0);
+
+  form.ShowPage(2);
+  EXPECT_NE(windowOf("Text4"), nullptr);
+  EXPECT_EQ(::GetWindowTextLengthW(Of("Text4")), static_cast<int>(Widen(form.Text4.Text()).size()))
+      << "the About text";
+  EXPECT_TRUE(Shown(Of("Label9")));
+  EXPECT_FALSE(Shown(Of("Frame4"))) << "the System page went out of view";
+}
+
+// The pointer over a tab lights it, drawn at once; over the bare background of the window (between
+// two tabs) or of the page it goes back; over a group frame it stays.
+TEST_F(Window, PointerOverTabsLightsThemAndThePageBackgroundPutsThemBack) {
+  const HWND main = window.Window();
+  ::ShowWindow(main, SW_SHOWNOACTIVATE);
+  ::UpdateWindow(main);
+  const DrawnImagePlace first = PlaceOfImage(main, "Image1");
+  const DrawnImagePlace second = PlaceOfImage(main, "Image2");
+  ASSERT_EQ(first.on, main);
+  const auto shows = [this](const DrawnImagePlace& tab, int picture) {
+    return Shows(tab, picture);
+  };
+  EXPECT_TRUE(shows(first, kSettingsTab));
+
+  ::SendMessageW(main, WM_MOUSEMOVE, 0, first.CentreParam());
+  EXPECT_EQ(form.Image1.Picture(), kSettingsTabLit);
+  EXPECT_TRUE(shows(first, kSettingsTabLit)) << "drawn as soon as it changed";
   ::SendMessageW(Of("Frame2"), WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
   EXPECT_EQ(form.Image1.Picture(), kSettingsTabLit) << "a group frame is not the background";
   ::SendMessageW(Of("Frame1"), WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
   EXPECT_EQ(form.Image1.Picture(), kSettingsTab);
-  EXPECT_EQ(::SendMessageW(tab, STM_GETIMAGE, IMAGE_BITMAP, 0), normal);
+  EXPECT_TRUE(shows(first, kSettingsTab));
+
+  // From one tab to the next across the window's background: the first goes back on the way.
+  ::SendMessageW(main, WM_MOUSEMOVE, 0, first.CentreParam());
+  ::SendMessageW(main, WM_MOUSEMOVE, 0,
+                 MAKELPARAM((first.place.right + second.place.left) / 2, first.Centre().y));
+  EXPECT_EQ(form.Image1.Picture(), kSettingsTab);
+  ::SendMessageW(main, WM_MOUSEMOVE, 0, second.CentreParam());
+  EXPECT_EQ(form.Image2.Picture(), kSystemTabLit);
+  EXPECT_EQ(form.Image1.Picture(), kSettingsTab);
+  EXPECT_TRUE(shows(second, kSystemTabLit));
+  // The edge of a tab is still the tab; just past it is the background.
+  ::SendMessageW(main, WM_MOUSEMOVE, 0, MAKELPARAM(second.place.right - 1, second.place.top));
+  EXPECT_EQ(form.Image2.Picture(), kSystemTabLit);
+  ::SendMessageW(main, WM_MOUSEMOVE, 0, MAKELPARAM(second.place.right, second.place.top));
+  EXPECT_EQ(form.Image2.Picture(), kSystemTab);
 }
 
+// A click on an image is a press and a release over it, as a button's: a press that leaves the
+// image before its release, or a release that comes from elsewhere, is none.
 TEST_F(Window, ClickingATabShowsItsPage) {
-  Press(Of("Image2"), WM_LBUTTONDOWN, WM_LBUTTONUP, 3, 3);
+  const HWND main = window.Window();
+  const DrawnImagePlace system = PlaceOfImage(main, "Image2");
+  const DrawnImagePlace help = PlaceOfImage(main, "Image3");
+  ::SendMessageW(main, WM_LBUTTONDOWN, MK_LBUTTON, system.CentreParam());
+  ::SendMessageW(main, WM_LBUTTONUP, 0, system.CentreParam());
   EXPECT_FALSE(Shown(Of("Frame1")));
   EXPECT_TRUE(Shown(Of("Frame4")));
   EXPECT_FALSE(Shown(Of("Frame5")));
-  Press(Of("Image3"), WM_LBUTTONDOWN, WM_LBUTTONUP, 3, 3);
+
+  ::SendMessageW(main, WM_LBUTTONDOWN, MK_LBUTTON, help.CentreParam());
+  ::SendMessageW(main, WM_LBUTTONUP, 0, MAKELPARAM(help.place.right + 40, help.Centre().y));
+  EXPECT_TRUE(Shown(Of("Frame4"))) << "released away from the tab";
+  EXPECT_NE(::GetCapture(), main) << "the pointer is let go";
+  ::SendMessageW(main, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(help.place.right + 40, 5));
+  ::SendMessageW(main, WM_LBUTTONUP, 0, help.CentreParam());
+  EXPECT_TRUE(Shown(Of("Frame4"))) << "pressed elsewhere";
+
+  ::SendMessageW(main, WM_LBUTTONDOWN, MK_LBUTTON, help.CentreParam());
+  ::SendMessageW(main, WM_LBUTTONUP, 0, help.CentreParam());
   EXPECT_FALSE(Shown(Of("Frame4")));
   EXPECT_TRUE(Shown(Of("Frame5")));
+}
+
+// A click reaches the image where it is drawn, on the window or in a frame; an image on a page
+// that has never been shown is not drawn anywhere yet.
+TEST_F(Window, ImagesInFramesAndTheBackButtonTakeTheirClicks) {
+  const HWND main = window.Window();
+  const DrawnImagePlace back = PlaceOfImage(main, "Image4");
+  services.calls.clear();
+  int homes = 0;
+  form.Image4.onClick = [&] { ++homes; };
+  ::SendMessageW(back.on, WM_LBUTTONDOWN, MK_LBUTTON, back.CentreParam());
+  ::SendMessageW(back.on, WM_LBUTTONUP, 0, back.CentreParam());
+  EXPECT_EQ(homes, 1);
+
+  int exclamations = 0;
+  form.Image10.onClick = [&] { ++exclamations; };
+  const DrawnImagePlace exclamation = PlaceOfImage(main, "Image10");
+  EXPECT_EQ(exclamation.on, Of("Frame11"));
+  ::SendMessageW(exclamation.on, WM_LBUTTONDOWN, MK_LBUTTON, exclamation.CentreParam());
+  ::SendMessageW(exclamation.on, WM_LBUTTONUP, 0, exclamation.CentreParam());
+  EXPECT_EQ(exclamations, 1);
+  EXPECT_EQ(homes, 1);
+
+  EXPECT_EQ(PlaceOfImage(main, "Image9").on, nullptr) << "the Help page was never shown";
+  form.ShowPage(2);
+  EXPECT_EQ(PlaceOfImage(main, "Image9").on, Of("Frame6"));
 }
 
 TEST_F(Window, TrayEventsArriveOnTheirOwnMessageAndClosingOnlyHides) {
@@ -304,8 +511,9 @@ class KeyboardInWindow : public Window {
     if (focus == window.Window()) return "Form1";
     for (HWND at = focus; at != nullptr && at != window.Window(); at = ::GetParent(at)) {
       const int index = ::GetDlgCtrlID(at) - kFirstControlId;
+      // Images have no window: the identifier is some other window's own (a combo box's field).
       if (index >= 0 && index < static_cast<int>(std::size(kControlNames)) &&
-          Of(kControlNames[index].data()) == at) {
+          kControlNames[index].rfind("Image", 0) != 0 && Of(kControlNames[index].data()) == at) {
         return std::string(kControlNames[index]);
       }
     }
@@ -432,12 +640,23 @@ TEST_F(KeyboardInWindow, AccessKeysPressTheEnabledButtonOfThePageInViewOnly) {
 // A real pointer over a control reaches that control's window; only the window's and the pages'
 // bare backgrounds put the tabs back.
 TEST_F(KeyboardInWindow, PointerMovesOverOtherControlsLeaveALitTabLit) {
-  const auto moveOver = [this](HWND control) {
-    RECT rect;
-    ::GetWindowRect(control, &rect);
-    POINT point{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+  // The pointer's moves go to the window under it: an image's are the window's that draws it.
+  const auto moveOver = [this](const char* name) {
+    HWND under = nullptr;
+    POINT point{};
+    if (std::string_view(name).rfind("Image", 0) == 0) {
+      const DrawnImagePlace image = PlaceOfImage(window.Window(), name);
+      under = image.on;
+      point = image.Centre();
+      ::ClientToScreen(under, &point);
+    } else {
+      under = Of(name);
+      RECT rect;
+      ::GetWindowRect(under, &rect);
+      point = POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    }
     const HWND hit = ::WindowFromPoint(point);
-    EXPECT_TRUE(hit == control || ::IsChild(control, hit)) << "the pointer is not over it";
+    EXPECT_TRUE(hit == under || ::IsChild(under, hit)) << "the pointer is not over it";
     ::ScreenToClient(hit, &point);
     ::SendMessageW(hit, WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
   };
@@ -458,10 +677,11 @@ TEST_F(KeyboardInWindow, PointerMovesOverOtherControlsLeaveALitTabLit) {
   for (const auto& page : pages) {
     form.ShowPage(page.page);
     ::UpdateWindow(window.Window());
-    ::SendMessageW(Of("Image2"), WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
+    ::SendMessageW(window.Window(), WM_MOUSEMOVE, 0,
+                   PlaceOfImage(window.Window(), "Image2").CentreParam());
     for (const char* name : page.controls) {
       SCOPED_TRACE(name);
-      moveOver(Of(name));
+      moveOver(name);
       EXPECT_EQ(form.Image2.Picture(), kSystemTabLit);
     }
     const HWND pageWindow = Of(page.page == 0 ? "Frame1" : page.page == 1 ? "Frame4" : "Frame5");
@@ -474,8 +694,38 @@ TEST_F(KeyboardInWindow, PointerMovesOverOtherControlsLeaveALitTabLit) {
   }
 }
 
+// The tray icon waits for the window: start-up asks for it before the window shows, and the shell
+// hears of it once the window has been shown and drawn. A refusal then starts the retries as a
+// refusal at once would have.
+TEST_F(Window, TheTrayIconIsAddedOnceTheWindowHasBeenShownAndARefusalIsRetried) {
+  const HWND main = window.Window();
+  services.trayFailures = 2;  // the add and the check that the icon is there
+  form.AddTrayIcon();
+  EXPECT_TRUE(services.calls.empty()) << "nothing before the window shows";
+  form.ShowAssistant();
+  ::SendMessageW(main, WM_TIMER, kFirstShownTimerId, 0);
+  EXPECT_EQ(services.calls, (std::vector<std::string>{"ShellNotifyIcon 0", "ShellNotifyIcon 1"}));
+  services.calls.clear();
+  ::SendMessageW(main, WM_TIMER, kTrayRetryTimerId, 0);
+  EXPECT_EQ(services.calls, std::vector<std::string>{"ShellNotifyIcon 0"});
+  services.calls.clear();
+  form.AddTrayIcon();
+  EXPECT_EQ(services.calls, std::vector<std::string>{"ShellNotifyIcon 0"}) << "later: at once";
+}
+
+// An icon that start-up asked for but the window never showed (the session ended first) is not
+// taken out of a tray that never had it, nor added afterwards.
+TEST_F(Window, AnIconTakenAwayBeforeTheWindowShowedNeverReachesTheShell) {
+  form.AddTrayIcon();
+  ::SendMessageW(window.Window(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+  ::SendMessageW(window.Window(), WM_TIMER, kFirstShownTimerId, 0);
+  EXPECT_EQ(services.calls, std::vector<std::string>{"EndProgram"});
+}
+
 TEST_F(Window, ShellRestartsRetriesAndTheEndOfTheSessionReachTheForm) {
   const HWND main = window.Window();
+  form.ShowAssistant();
+  ::SendMessageW(main, WM_TIMER, kFirstShownTimerId, 0);
   services.trayFailures = 2;  // the add and the check that the icon is there
   form.AddTrayIcon();
   EXPECT_EQ(services.calls, (std::vector<std::string>{"ShellNotifyIcon 0", "ShellNotifyIcon 1"}));

@@ -1,0 +1,174 @@
+#include "platform/win32/drawn_images.h"
+
+#include "platform/win32/dpi.h"
+#include "platform/win32/handles.h"
+#include "platform/win32/wide_text.h"
+#include "shell/control_ids.h"
+
+namespace muan::win32 {
+
+// One image: its place and the bitmap it shows, kept as the control changes.
+class DrawnImages::Entry final : public ControlPeer {
+ public:
+  Entry(Image& image, HWND owner, BitmapCache& bitmaps, UINT dpi)
+      : image_(image), owner_(owner), bitmaps_(bitmaps), id_(ControlId(image.Name())) {
+    Layout(dpi);
+    image_.AttachPeer(this);
+  }
+  ~Entry() override { image_.AttachPeer(nullptr); }
+  Entry(const Entry&) = delete;
+  Entry& operator=(const Entry&) = delete;
+
+  const Image& Subject() const { return image_; }
+  int Id() const { return id_; }
+  const RECT& Area() const { return place_; }
+  bool Contains(POINT point) const { return image_.Visible() && ::PtInRect(&place_, point); }
+
+  void ShowEnabled(bool /*enabled*/) override {}
+  void ShowVisible(bool /*visible*/) override { ::InvalidateRect(owner_, &place_, TRUE); }
+  void ShowText(const std::string& /*text*/) override {}
+  // A new picture is drawn at once, so that what is read from the screen afterwards is it. The
+  // same picture again (a stream of pointer moves over a lit tab) changes nothing.
+  void ShowValue(int picture) override {
+    const HBITMAP bitmap = bitmaps_.Get(picture, dpi_);
+    if (bitmap == shown_) return;
+    shown_ = bitmap;
+    const RECT before = place_;
+    Fit();
+    ::InvalidateRect(owner_, &before, TRUE);
+    ::InvalidateRect(owner_, &place_, FALSE);
+    ::UpdateWindow(owner_);
+  }
+
+  // Natural size: the bitmap's pixels, and a line around them when the image has a border.
+  void Layout(UINT dpi) {
+    dpi_ = dpi;
+    shown_ = bitmaps_.Get(image_.Picture(), dpi);
+    const Place& place = image_.Placement();
+    place_.left = TwipsToPixels(place.left, dpi);
+    place_.top = TwipsToPixels(place.top, dpi);
+    Fit();
+  }
+
+  void Paint(HDC dc, HDC memory) const {
+    if (!image_.Visible() || shown_ == nullptr) return;
+    RECT picture = place_;
+    if (image_.Border()) {
+      ::FrameRect(dc, &place_, ::GetSysColorBrush(COLOR_WINDOWFRAME));
+      ::InflateRect(&picture, -1, -1);
+    }
+    const Selected bitmap(memory, shown_);
+    ::BitBlt(dc, picture.left, picture.top, picture.right - picture.left,
+             picture.bottom - picture.top, memory, 0, 0, SRCCOPY);
+  }
+
+ private:
+  void Fit() {
+    BITMAP bitmap{};
+    if (shown_ == nullptr || ::GetObjectW(shown_, sizeof bitmap, &bitmap) == 0) {
+      bitmap.bmWidth = 0;
+      bitmap.bmHeight = 0;
+    }
+    const int border = image_.Border() ? 1 : 0;
+    place_.right = place_.left + bitmap.bmWidth + 2 * border;
+    place_.bottom = place_.top + bitmap.bmHeight + 2 * border;
+  }
+
+  Image& image_;
+  HWND owner_;
+  BitmapCache& bitmaps_;
+  int id_;
+  UINT dpi_ = kStandardDpi;
+  HBITMAP shown_ = nullptr;
+  RECT place_{};
+};
+
+DrawnImages::DrawnImages(HWND owner, BitmapCache& bitmaps) : owner_(owner), bitmaps_(bitmaps) {}
+
+DrawnImages::~DrawnImages() = default;
+
+void DrawnImages::Add(Image& image, UINT dpi) {
+  entries_.push_back(std::make_unique<Entry>(image, owner_, bitmaps_, dpi));
+  if (tooltips_ != nullptr) AddToolTip(*entries_.back());
+  ::InvalidateRect(owner_, &entries_.back()->Area(), TRUE);
+}
+
+void DrawnImages::Layout(UINT dpi) {
+  for (const auto& entry : entries_) {
+    entry->Layout(dpi);
+    if (tooltips_ == nullptr || entry->Subject().ToolTip().empty()) continue;
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = owner_;
+    tool.uId = static_cast<UINT_PTR>(entry->Id());
+    tool.rect = entry->Area();
+    ::SendMessageW(tooltips_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
+  }
+}
+
+void DrawnImages::Paint(HDC dc) const {
+  if (entries_.empty()) return;
+  const HDC memory = ::CreateCompatibleDC(dc);
+  for (const auto& entry : entries_) entry->Paint(dc, memory);
+  ::DeleteDC(memory);
+}
+
+DrawnImages::Entry* DrawnImages::At(POINT point) const {
+  for (const auto& entry : entries_) {
+    if (entry->Contains(point)) return entry.get();
+  }
+  return nullptr;
+}
+
+bool DrawnImages::PointerMoved(POINT point) {
+  Entry* entry = At(point);
+  if (entry == nullptr) return false;
+  const Image& image = entry->Subject();
+  if (image.onMouseMove) image.onMouseMove();
+  return true;
+}
+
+bool DrawnImages::ButtonDown(POINT point) {
+  pressed_ = At(point);
+  if (pressed_ == nullptr) return false;
+  // The release comes here wherever the pointer is then: away from the image it is no click.
+  ::SetCapture(owner_);
+  return true;
+}
+
+void DrawnImages::ButtonUp(POINT point) {
+  Entry* pressed = pressed_;
+  pressed_ = nullptr;
+  if (pressed == nullptr) return;
+  if (::GetCapture() == owner_) ::ReleaseCapture();
+  const Image& image = pressed->Subject();
+  if (pressed->Contains(point) && image.onClick) image.onClick();
+}
+
+void DrawnImages::AddToolTips(HWND tooltips) {
+  tooltips_ = tooltips;
+  for (const auto& entry : entries_) AddToolTip(*entry);
+}
+
+void DrawnImages::AddToolTip(const Entry& entry) {
+  const std::string& tip = entry.Subject().ToolTip();
+  if (tip.empty()) return;
+  std::wstring text = Widen(tip);
+  TTTOOLINFOW tool{};
+  tool.cbSize = sizeof tool;
+  tool.uFlags = TTF_SUBCLASS;
+  tool.hwnd = owner_;
+  tool.uId = static_cast<UINT_PTR>(entry.Id());
+  tool.rect = entry.Area();
+  tool.lpszText = text.data();
+  ::SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+std::optional<RECT> DrawnImages::PlaceOf(int id) const {
+  for (const auto& entry : entries_) {
+    if (entry->Id() == id) return entry->Area();
+  }
+  return std::nullopt;
+}
+
+}  // namespace muan::win32

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/controls/display_controls.h"
+#include "platform/win32/bitmap_cache.h"
+#include "platform/win32/windows_api.h"
+
+namespace muan::win32 {
+
+// The pointer's place in a mouse message: client coordinates, which may be negative.
+inline POINT PointerAt(LPARAM lParam) {
+  return POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+}
+
+// The images that lie on one window (the main window or a frame), drawn by that window itself:
+// an image has no window of its own. The window hands on its painting and the pointer's moves
+// and clicks over its client area; an image at the point takes them.
+class DrawnImages {
+ public:
+  DrawnImages(HWND owner, BitmapCache& bitmaps);
+  ~DrawnImages();
+  DrawnImages(const DrawnImages&) = delete;
+  DrawnImages& operator=(const DrawnImages&) = delete;
+
+  // Takes on `image`, shown at its place at `dpi` at its natural size.
+  void Add(Image& image, UINT dpi);
+  // Places and pictures at another dpi.
+  void Layout(UINT dpi);
+  void Paint(HDC dc) const;
+
+  // The pointer at a point of the owner's client area: true when it is over an image, whose
+  // pointer-move event then ran. Anything else is the owner's own.
+  bool PointerMoved(POINT point);
+  // A left button's press and release: one over the same image is its click. True when the
+  // press was on an image.
+  bool ButtonDown(POINT point);
+  void ButtonUp(POINT point);
+  // The owner lost the pointer's capture: a press in progress is no click.
+  void CaptureLost() { pressed_ = nullptr; }
+
+  // Each image's tooltip, in the tooltip window, now and for images added later.
+  void AddToolTips(HWND tooltips);
+  // Where the image with the control identifier `id` is drawn, in the owner's client area.
+  std::optional<RECT> PlaceOf(int id) const;
+
+ private:
+  class Entry;
+  Entry* At(POINT point) const;
+  void AddToolTip(const Entry& entry);
+
+  HWND owner_;
+  BitmapCache& bitmaps_;
+  HWND tooltips_ = nullptr;
+  std::vector<std::unique_ptr<Entry>> entries_;
+  Entry* pressed_ = nullptr;
+};
+
+}  // namespace muan::win32
