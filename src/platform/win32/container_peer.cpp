@@ -93,17 +93,13 @@ LRESULT ContainerPeer::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETFONT:
       return reinterpret_cast<LRESULT>(containerFont_);
     case WM_MOUSEMOVE:
-      if (images_ && images_->PointerMoved(PointerAt(lParam))) return 0;
+      if (images_ && images_->PointerMessage(message, lParam)) return 0;
       if (frame_.onMouseMove) frame_.onMouseMove();
       return 0;
     case WM_LBUTTONDOWN:
-      if (images_) images_->ButtonDown(PointerAt(lParam));
-      return 0;
     case WM_LBUTTONUP:
-      if (images_) images_->ButtonUp(PointerAt(lParam));
-      return 0;
     case WM_CAPTURECHANGED:
-      if (images_) images_->CaptureLost();
+      if (images_) images_->PointerMessage(message, lParam);
       return 0;
     case WM_CLOSE:
       // A multi-line edit box sends its parent WM_CLOSE on Escape, meant for a dialog; the

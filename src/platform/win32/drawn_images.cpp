@@ -128,12 +128,30 @@ bool DrawnImages::PointerMoved(POINT point) {
   return true;
 }
 
-bool DrawnImages::ButtonDown(POINT point) {
+bool DrawnImages::PointerMessage(UINT message, LPARAM lParam) {
+  switch (message) {
+    case WM_MOUSEMOVE:
+      return PointerMoved(PointerAt(lParam));
+    case WM_LBUTTONDOWN:
+      ButtonDown(PointerAt(lParam));
+      return true;
+    case WM_LBUTTONUP:
+      ButtonUp(PointerAt(lParam));
+      return true;
+    case WM_CAPTURECHANGED:
+      // A press in progress is no click.
+      pressed_ = nullptr;
+      return true;
+    default:
+      return false;
+  }
+}
+
+void DrawnImages::ButtonDown(POINT point) {
   pressed_ = At(point);
-  if (pressed_ == nullptr) return false;
+  if (pressed_ == nullptr) return;
   // The release comes here wherever the pointer is then: away from the image it is no click.
   ::SetCapture(owner_);
-  return true;
 }
 
 void DrawnImages::ButtonUp(POINT point) {

@@ -31,15 +31,11 @@ class DrawnImages {
   void Layout(UINT dpi);
   void Paint(HDC dc) const;
 
-  // The pointer at a point of the owner's client area: true when it is over an image, whose
-  // pointer-move event then ran. Anything else is the owner's own.
-  bool PointerMoved(POINT point);
-  // A left button's press and release: one over the same image is its click. True when the
-  // press was on an image.
-  bool ButtonDown(POINT point);
-  void ButtonUp(POINT point);
-  // The owner lost the pointer's capture: a press in progress is no click.
-  void CaptureLost() { pressed_ = nullptr; }
+  // The owner's pointer messages (moves, the left button's press and release, the loss of the
+  // capture): true when the message is done with. A move over an image runs its pointer-move
+  // event; a move anywhere else is the owner's own. A press and a release over the same image
+  // are its click.
+  bool PointerMessage(UINT message, LPARAM lParam);
 
   // Each image's tooltip, in the tooltip window, now and for images added later.
   void AddToolTips(HWND tooltips);
@@ -49,6 +45,9 @@ class DrawnImages {
  private:
   class Entry;
   Entry* At(POINT point) const;
+  bool PointerMoved(POINT point);
+  void ButtonDown(POINT point);
+  void ButtonUp(POINT point);
   void AddToolTip(const Entry& entry);
 
   HWND owner_;

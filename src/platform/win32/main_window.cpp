@@ -280,17 +280,13 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_MOUSEMOVE:
       // Over a tab or the back button the image's own; anywhere else the bare background.
-      if (images_ && images_->PointerMoved(PointerAt(lParam))) return 0;
+      if (images_ && images_->PointerMessage(message, lParam)) return 0;
       form_.Form_MouseMove();
       return 0;
     case WM_LBUTTONDOWN:
-      if (images_) images_->ButtonDown(PointerAt(lParam));
-      return 0;
     case WM_LBUTTONUP:
-      if (images_) images_->ButtonUp(PointerAt(lParam));
-      return 0;
     case WM_CAPTURECHANGED:
-      if (images_) images_->CaptureLost();
+      if (images_) images_->PointerMessage(message, lParam);
       return 0;
     case kImagePlaceMessage:
       return ImagePlace(static_cast<int>(wParam), lParam);

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "child_search.h"
 #include "core/form1.h"
 #include "drawn_image_place.h"
 #include "picture_checks.h"
@@ -122,18 +123,6 @@ TEST(PicturesByDpi, EveryDpiShowsThePictureTheRightWayRoundInItsColours) {
   }
 }
 
-struct Search {
-  int id;
-  HWND found;
-};
-
-BOOL CALLBACK MatchId(HWND child, LPARAM parameter) {
-  auto* search = reinterpret_cast<Search*>(parameter);
-  if (::GetDlgCtrlID(child) != search->id) return TRUE;
-  search->found = child;
-  return FALSE;
-}
-
 BOOL CALLBACK FindTooltips(HWND candidate, LPARAM found) {
   wchar_t name[64] = {};
   ::GetClassNameW(candidate, name, 64);
@@ -146,10 +135,9 @@ BOOL CALLBACK FindTooltips(HWND candidate, LPARAM found) {
 class WindowAtDpi : public ::testing::Test {
  protected:
   HWND Of(const char* name) {
-    Search search{ControlId(name), nullptr};
-    ::EnumChildWindows(window.Window(), &MatchId, reinterpret_cast<LPARAM>(&search));
-    EXPECT_NE(search.found, nullptr) << name;
-    return search.found;
+    const HWND found = ChildWithId(window.Window(), ControlId(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
   }
 
   // WM_DPICHANGED as the system sends it: the new dpi and the rectangle it suggests.

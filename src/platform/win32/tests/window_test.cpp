@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "child_search.h"
 #include "core/form1.h"
 #include "drawn_image_place.h"
 #include "platform/win32/bitmap_cache.h"
@@ -19,18 +20,6 @@
 
 namespace muan::win32 {
 namespace {
-
-struct Search {
-  int id;
-  HWND found;
-};
-
-BOOL CALLBACK MatchId(HWND window, LPARAM parameter) {
-  auto* search = reinterpret_cast<Search*>(parameter);
-  if (::GetDlgCtrlID(window) != search->id) return TRUE;
-  search->found = window;
-  return FALSE;
-}
 
 RECT PlaceInParent(HWND window) {
   RECT rect;
@@ -55,10 +44,9 @@ void Key(HWND window, WPARAM key) {
 class Window : public ::testing::Test {
  protected:
   HWND Of(const char* name) {
-    Search search{ControlId(name), nullptr};
-    ::EnumChildWindows(window.Window(), &MatchId, reinterpret_cast<LPARAM>(&search));
-    EXPECT_NE(search.found, nullptr) << name;
-    return search.found;
+    const HWND found = ChildWithId(window.Window(), ControlId(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
   }
   void Type(HWND edit, const std::wstring& text) {
     for (wchar_t unit : text) ::SendMessageW(edit, WM_CHAR, unit, 1);
@@ -320,9 +308,7 @@ TEST_F(Window, APageMadeOnItsFirstShowingShowsWhatItsControlsKept) {
                            {"Text2", 1},  {"Text3", 1},  {"Command8", 1}, {"Command3", 1},
                            {"Frame8", 2}, {"Text4", 2},  {"Label9", 2}};
   const auto windowOf = [this](const char* name) {
-    Search search{ControlId(name), nullptr};
-    ::EnumChildWindows(window.Window(), &MatchId, reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return ChildWithId(window.Window(), ControlId(name));
   };
   for (const Hidden& h : hidden) EXPECT_EQ(windowOf(h.name), nullptr) << h.name << " before";
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/win32/windows_api.h"
+
+namespace muan::win32 {
+
+namespace child_search {
+
+struct Search {
+  int id;
+  HWND found;
+};
+
+inline BOOL CALLBACK MatchId(HWND child, LPARAM parameter) {
+  auto* search = reinterpret_cast<Search*>(parameter);
+  if (::GetDlgCtrlID(child) != search->id) return TRUE;
+  search->found = child;
+  return FALSE;
+}
+
+}  // namespace child_search
+
+// The window among the descendants of `parent` that carries the control identifier `id`, or
+// nothing.
+inline HWND ChildWithId(HWND parent, int id) {
+  child_search::Search search{id, nullptr};
+  ::EnumChildWindows(parent, &child_search::MatchId, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+}  // namespace muan::win32
