@@ -439,17 +439,28 @@ killed_write_outcome() {
   fi
 }
 
-# Kill delays that close in on the moment the program writes: until one kill came too early
-# (nothing written yet) and one too late (the new file in place), delays spread over 0..SPREAD
-# ms; after that they are drawn from the span between the latest early kill and the earliest
-# late one, 5 ms wider on each side. They come from $RANDOM: seed it to replay a run.
+# Rounds of killed writes: a real click on a command that writes a file, the program killed a
+# random delay after it, the file checked. The delays close in on the moment the program writes:
+# until one kill came too early (nothing written yet) and one too late (the new file in place),
+# they spread over 0..SPREAD ms; after that they are drawn from the span between the latest early
+# kill and the earliest late one, 5 ms wider on each side. They come from $RANDOM, started from a
+# printed number; MUAN_KILL_REPLAY=N starts it there again, for the same draws. $RANDOM is only
+# read in the scenario's own shell: a command substitution would start it afresh.
 _E2E_KILL_EARLY=""
 _E2E_KILL_LATE=""
+declare -A _E2E_KILL_OUTCOMES=([before]=0 [during]=0 [after]=0)
 
-# next_kill_delay SPREAD: prints the next delay in ms.
-next_kill_delay() {
+# start_kill_rounds ROUNDS: starts $RANDOM and says from which number.
+start_kill_rounds() {
+  local start=${MUAN_KILL_REPLAY:-$((RANDOM * 32768 + RANDOM))}
+  RANDOM=$start
+  step "random delays from $start (MUAN_KILL_REPLAY=$start replays them), $1 rounds"
+}
+
+# _e2e_next_kill_delay SPREAD: sets _E2E_KILL_DELAY to the next delay in ms.
+_e2e_next_kill_delay() {
   if [[ -z $_E2E_KILL_EARLY || -z $_E2E_KILL_LATE ]]; then
-    echo $((RANDOM % $1))
+    _E2E_KILL_DELAY=$((RANDOM % $1))
     return
   fi
   local low=$_E2E_KILL_EARLY high=$_E2E_KILL_LATE
@@ -458,15 +469,35 @@ next_kill_delay() {
   fi
   low=$((low > 5 ? low - 5 : 0))
   high=$((high + 5))
-  echo $((low + RANDOM % (high - low + 1)))
+  _E2E_KILL_DELAY=$((low + RANDOM % (high - low + 1)))
 }
 
-# note_kill DELAY OUTCOME: tells next_kill_delay how a kill came out.
-note_kill() {
-  case $2 in
-    before) if [[ -z $_E2E_KILL_EARLY ]] || (($1 > _E2E_KILL_EARLY)); then _E2E_KILL_EARLY=$1; fi ;;
-    after) if [[ -z $_E2E_KILL_LATE ]] || (($1 < _E2E_KILL_LATE)); then _E2E_KILL_LATE=$1; fi ;;
+# kill_round ROUND X Y SPREAD FILE OLD NEW: clicks at the screen point (X, Y), kills the program
+# after the next delay and expects FILE to be OLD (a path, or "" for none) or NEW, whole
+# (killed_write_outcome); notes how the kill came out.
+kill_round() {
+  local round=$1 file=$5 old=$6 new=$7 outcome
+  _e2e_next_kill_delay "$4"
+  local delay=$_E2E_KILL_DELAY
+  kill_muan_after_click "$2" "$3" "$delay"
+  outcome=$(killed_write_outcome "$file" "$old" "$new") ||
+    fail "round $round, killed $delay ms after the click"
+  case $outcome in
+    before)
+      if [[ -z $_E2E_KILL_EARLY ]] || ((delay > _E2E_KILL_EARLY)); then _E2E_KILL_EARLY=$delay; fi
+      ;;
+    after)
+      if [[ -z $_E2E_KILL_LATE ]] || ((delay < _E2E_KILL_LATE)); then _E2E_KILL_LATE=$delay; fi
+      ;;
   esac
+  _E2E_KILL_OUTCOMES[$outcome]=$((_E2E_KILL_OUTCOMES[$outcome] + 1))
+  echo "round $round: killed $delay ms after the click: $outcome"
+}
+
+# kill_rounds_summary COMMAND: how many kills came before, while and after COMMAND wrote.
+kill_rounds_summary() {
+  step "killed before $1 wrote: ${_E2E_KILL_OUTCOMES[before]};" \
+    "while writing: ${_E2E_KILL_OUTCOMES[during]}; after: ${_E2E_KILL_OUTCOMES[after]}"
 }
 
 # ---------------------------------------------------------------- real pointer and keys

@@ -1,13 +1,11 @@
 #!/usr/bin/env bash
 # The program killed outright at random moments around Protect: the backup file data is always
-# the old one or the new one, whole, never a mix or a cut. The random delays come from a printed
-# seed; MUAN_KILL_SEED=N replays a run.
+# the old one or the new one, whole, never a mix or a cut. MUAN_KILL_REPLAY=N replays a run (see
+# start_kill_rounds).
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
-seed=${MUAN_KILL_SEED:-$((RANDOM * 32768 + RANDOM))}
-RANDOM=$seed
 rounds=30
-step "seed $seed (MUAN_KILL_SEED=$seed replays it), $rounds rounds"
+start_kill_rounds $rounds
 
 # backup_of_display: the backup Protect makes of the display's ramp as it now reads back.
 backup_of_display() {
@@ -30,7 +28,6 @@ start_muan
 read -r protect_x protect_y <<<"$(control_centre Command5)"
 stop_muan
 
-declare -A seen=([before]=0 [during]=0 [after]=0)
 for ((round = 1; round <= rounds; round++)); do
   if ((round % 2)); then now=-2560 before=-7680; else now=-7680 before=-2560; fi
   shifted_ramp "$now" | driver gamma-set
@@ -43,12 +40,6 @@ for ((round = 1; round <= rounds; round++)); do
     old=$work/backup$before
     cp "$old" "$PROGRAM_DIR/data"
   fi
-  delay=$(next_kill_delay 150)
-  kill_muan_after_click "$protect_x" "$protect_y" "$delay"
-  outcome=$(killed_write_outcome "$PROGRAM_DIR/data" "$old" "$work/backup$now") ||
-    fail "round $round, killed $delay ms after the click"
-  note_kill "$delay" "$outcome"
-  seen[$outcome]=$((seen[$outcome] + 1))
-  echo "round $round: killed $delay ms after the click: $outcome"
+  kill_round "$round" "$protect_x" "$protect_y" 150 "$PROGRAM_DIR/data" "$old" "$work/backup$now"
 done
-step "killed before Protect wrote: ${seen[before]}; while writing: ${seen[during]}; after: ${seen[after]}"
+kill_rounds_summary Protect

@@ -1,13 +1,11 @@
 #!/usr/bin/env bash
 # The program killed outright at random moments around Save: se.txt is always the old file or
-# the new one, whole, never a mix or a cut. The random delays come from a printed seed;
-# MUAN_KILL_SEED=N replays a run.
+# the new one, whole, never a mix or a cut. MUAN_KILL_REPLAY=N replays a run (see
+# start_kill_rounds).
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
-seed=${MUAN_KILL_SEED:-$((RANDOM * 32768 + RANDOM))}
-RANDOM=$seed
 rounds=30
-step "seed $seed (MUAN_KILL_SEED=$seed replays it), $rounds rounds"
+start_kill_rounds $rounds
 
 # The same settings as a hand edit (spaces, an unquoted item) and as Save writes them, and what
 # Save writes when there was no file.
@@ -24,7 +22,6 @@ driver click Image2
 read -r save_x save_y <<<"$(control_centre Command4)"
 stop_muan
 
-declare -A seen=([before]=0 [during]=0 [after]=0)
 for ((round = 1; round <= rounds; round++)); do
   make_program_dir
   # Every other round there is no file yet, and Save creates it.
@@ -37,12 +34,6 @@ for ((round = 1; round <= rounds; round++)); do
   start_muan
   xdotool mousemove "$tab_x" "$tab_y" click 1
   sleep 0.2
-  delay=$(next_kill_delay 60)
-  kill_muan_after_click "$save_x" "$save_y" "$delay"
-  outcome=$(killed_write_outcome "$PROGRAM_DIR/se.txt" "$old" "$new") ||
-    fail "round $round, killed $delay ms after the click"
-  note_kill "$delay" "$outcome"
-  seen[$outcome]=$((seen[$outcome] + 1))
-  echo "round $round: killed $delay ms after the click: $outcome"
+  kill_round "$round" "$save_x" "$save_y" 60 "$PROGRAM_DIR/se.txt" "$old" "$new"
 done
-step "killed before Save wrote: ${seen[before]}; while writing: ${seen[during]}; after: ${seen[after]}"
+kill_rounds_summary Save
