@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "platform/win32/dib_description.h"
 #include "platform/win32/resource_bytes.h"
 #include "shell/picture_codec.h"
 #include "shell/picture_dib.h"
@@ -14,13 +15,7 @@ namespace {
 
 // A device-independent bitmap of the picture: 24 bits a pixel, rows from the top.
 UniqueBitmap MakeBitmap(const Picture& picture) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = picture.width;
-  info.bmiHeader.biHeight = -picture.height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO info = TopDownDib(picture.width, picture.height, 24);
   void* bits = nullptr;
   UniqueBitmap bitmap(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
   if (!bitmap || bits == nullptr) return {};

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/win32/dib_description.h"
 #include "platform/win32/resource_bytes.h"
 #include "shell/picture_codec.h"
 #include "shell/picture_scaling.h"
@@ -16,13 +17,7 @@ namespace {
 // An opaque icon of the picture: 32-bit colour with full alpha, as the icon file's bitmaps were,
 // and an empty mask.
 UniqueIcon IconOf(const Picture& picture) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = picture.width;
-  info.bmiHeader.biHeight = -picture.height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO info = TopDownDib(picture.width, picture.height, 32);
   void* bits = nullptr;
   const UniqueBitmap colour(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
   if (!colour || bits == nullptr) return {};

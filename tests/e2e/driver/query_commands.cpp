@@ -7,6 +7,7 @@
 
 #include "commands.h"
 #include "driver_error.h"
+#include "platform/win32/dib_description.h"
 #include "shell/control_ids.h"
 #include "target.h"
 #include "text.h"
@@ -107,13 +108,7 @@ std::wstring ScreenDigest(const RECT& rect) {
   const int width = rect.right - rect.left;
   const int height = rect.bottom - rect.top;
   if (width <= 0 || height <= 0) return L"0x0";
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO info = muan::win32::TopDownDib(width, height, 32);
   std::vector<DWORD> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
   const auto look = [&] {
     const HDC screen = GetDC(nullptr);

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "picture_checks.h"
+#include "platform/win32/dib_description.h"
 #include "platform/win32/program_icon.h"
 #include "shell/picture_codec.h"
 #include "shell/pictures.h"
@@ -24,13 +25,7 @@ SIZE IconSize(HICON icon) {
 
 // The icon as DrawIconEx puts it on a 32-bit surface filled with `background`.
 Picture Drawn(HICON icon, int side, COLORREF background) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = side;
-  info.bmiHeader.biHeight = -side;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO info = TopDownDib(side, side, 32);
   void* bits = nullptr;
   const UniqueBitmap surface(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
   Picture picture(side, side);

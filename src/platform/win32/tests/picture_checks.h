@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/win32/dib_description.h"
 #include "platform/win32/handles.h"
 #include "shell/picture.h"
 
@@ -21,13 +22,7 @@ inline SIZE BitmapSize(HBITMAP bitmap) {
 // The bitmap's pixels as the screen gets them.
 inline Picture PixelsOf(HBITMAP bitmap) {
   const SIZE size = BitmapSize(bitmap);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = size.cx;
-  info.bmiHeader.biHeight = -size.cy;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO info = TopDownDib(size.cx, size.cy, 24);
   const std::size_t stride = (static_cast<std::size_t>(size.cx) * 3 + 3) / 4 * 4;
   std::vector<std::uint8_t> rows(stride * static_cast<std::size_t>(size.cy));
   const WindowDC screen(nullptr);
