@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "light/light_ramp.h"
 #include "light/ramp_arithmetic.h"
 
 namespace muan {
@@ -13,8 +14,7 @@ std::optional<int> LevelCarried(const GammaRamp& baseline, const GammaRamp& carr
   std::optional<int> best;
   for (int level = kMinLightLevel; level <= kMaxLightLevel; ++level) {
     if (best && std::abs(level - preferred) >= std::abs(*best - preferred)) continue;
-    const std::int16_t offset = OffsetForLevel(level);
-    if (RampsMatch(AdjustRamp(baseline, offset, offset, offset), carried)) best = level;
+    if (RampsMatch(MakeRamp(baseline, {OffsetForLevel(level)}), carried)) best = level;
   }
   return best;
 }

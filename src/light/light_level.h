@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "light/gamma_ramp.h"
+#include "base/gamma_ramp.h"
 
 namespace muan {
 

@@ -2,13 +2,10 @@
 
 #include <optional>
 
-#include "light/gamma_ramp.h"
-#include "platform/services.h"
+#include "base/gamma_ramp.h"
+#include "services/displays.h"
 
 namespace muan {
-
-// The ramp the display behind `dc` carries, or nothing when it cannot be read.
-std::optional<GammaRamp> ReadDisplayRamp(Services& services, Handle dc);
 
 struct RampLoad {
   // The display was read back carrying the ramp (within rounding).
@@ -20,6 +17,6 @@ struct RampLoad {
 // Loads `wanted` into the display and reads it back, because the system's answer cannot be
 // trusted: displays refuse ramps far from identity, some drivers fail the first call and some
 // report success without applying the ramp. A load that did not take is tried once more.
-RampLoad LoadRampChecked(Services& services, Handle dc, const GammaRamp& wanted);
+RampLoad LoadRampChecked(DisplayService& service, const Display& display, const GammaRamp& wanted);
 
 }  // namespace muan

@@ -1,4 +1,4 @@
-#include "platform/file_text/file_text.h"
+#include "base/file_text/file_text.h"
 
 #include <gtest/gtest.h>
 #include <iconv.h>
@@ -8,9 +8,9 @@
 #include <string>
 
 #include "iconv_code_page_936.h"
-#include "platform/file_text/gb18030_four_bytes.h"
-#include "platform/file_text/gb18030_own_pairs.h"
-#include "platform/file_text/utf8.h"
+#include "base/file_text/gb18030_four_bytes.h"
+#include "base/file_text/gb18030_own_pairs.h"
+#include "base/file_text/utf8.h"
 
 namespace muan {
 namespace {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "core/clock_key.h"
-#include "core/number_text.h"
+#include "rhythm/clock_key.h"
+#include "base/number_text.h"
 
 namespace muan {
 namespace {

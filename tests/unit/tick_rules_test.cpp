@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "core/colours.h"
-#include "core/pop_up_frequency.h"
-#include "core/uptime.h"
+#include "base/colour.h"
+#include "rhythm/pop_up_frequency.h"
+#include "rhythm/uptime.h"
 
 namespace muan {
 namespace {

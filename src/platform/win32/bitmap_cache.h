@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "platform/win32/handles.h"
-#include "shell/picture.h"
+#include "pictures/picture.h"
 
 namespace muan::win32 {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/panel_navigation.h"
+#include "help/panel_navigation.h"
 #include "platform/win32/child_peer.h"
 #include "platform/win32/com_ptr.h"
 #include "platform/win32/embedded_browser.h"

@@ -1,7 +1,7 @@
 #include "platform/win32/keyboard.h"
 
-#include "shell/access_keys.h"
-#include "shell/focus_order.h"
+#include "view/access_keys.h"
+#include "view/focus_order.h"
 
 namespace muan::win32 {
 

@@ -7,8 +7,8 @@
 #include "platform/win32/handle_cast.h"
 #include "platform/win32/program_icon.h"
 #include "platform/win32/wide_text.h"
-#include "shell/control_ids.h"
-#include "shell/pictures.h"
+#include "view/control_table.h"
+#include "pictures/picture_ids.h"
 
 namespace muan::win32 {
 

@@ -6,9 +6,9 @@
 
 #include "platform/win32/dib_description.h"
 #include "platform/win32/resource_bytes.h"
-#include "shell/picture_codec.h"
-#include "shell/picture_scaling.h"
-#include "shell/pictures.h"
+#include "pictures/picture_codec.h"
+#include "pictures/picture_scaling.h"
+#include "pictures/picture_ids.h"
 
 namespace muan::win32 {
 

@@ -1,4 +1,4 @@
-#include "platform/file_text/file_text.h"
+#include "base/file_text/file_text.h"
 #include "platform/win32/files.h"
 #include "platform/win32/system_code_page_936.h"
 #include "platform/win32/wide_text.h"

@@ -10,7 +10,7 @@
 #include "driver_error.h"
 #include "handles.h"
 #include "remote_memory.h"
-#include "shell/control_ids.h"
+#include "view/control_table.h"
 #include "target.h"
 #include "text.h"
 

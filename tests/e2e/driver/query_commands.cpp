@@ -8,7 +8,7 @@
 #include "commands.h"
 #include "driver_error.h"
 #include "platform/win32/dib_description.h"
-#include "shell/control_ids.h"
+#include "view/control_table.h"
 #include "target.h"
 #include "text.h"
 

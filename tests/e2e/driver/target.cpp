@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "driver_error.h"
-#include "shell/control_ids.h"
+#include "view/control_table.h"
 #include "text.h"
 
 namespace muan_driver {

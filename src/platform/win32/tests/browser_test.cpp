@@ -7,7 +7,7 @@
 #include "platform/win32/dpi.h"
 #include "platform/win32/main_window.h"
 #include "quiet_services.h"
-#include "shell/control_ids.h"
+#include "view/control_table.h"
 
 namespace muan::win32 {
 namespace {

@@ -18,10 +18,10 @@
 #include "platform/win32/bitmap_cache.h"
 #include "platform/win32/main_window.h"
 #include "quiet_services.h"
-#include "shell/control_ids.h"
-#include "shell/picture_codec.h"
-#include "shell/picture_dib.h"
-#include "shell/pictures.h"
+#include "view/control_table.h"
+#include "pictures/picture_codec.h"
+#include "pictures/picture_dib.h"
+#include "pictures/picture_ids.h"
 
 namespace muan::win32 {
 namespace {

@@ -7,8 +7,8 @@
 #include "picture_checks.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/windows_api.h"
-#include "shell/control_ids.h"
-#include "shell/picture.h"
+#include "view/control_table.h"
+#include "pictures/picture.h"
 
 namespace muan::win32 {
 

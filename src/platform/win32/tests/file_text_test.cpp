@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/file_text/utf8.h"
+#include "base/file_text/utf8.h"
 #include "platform/win32/system_code_page_936.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_services.h"

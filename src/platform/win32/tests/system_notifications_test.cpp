@@ -9,7 +9,7 @@
 #include "core/form1.h"
 #include "platform/win32/main_window.h"
 #include "quiet_services.h"
-#include "shell/control_ids.h"
+#include "view/control_table.h"
 
 namespace muan::win32 {
 namespace {

@@ -15,8 +15,8 @@
 #include "platform/win32/main_window.h"
 #include "platform/win32/wide_text.h"
 #include "quiet_services.h"
-#include "shell/control_ids.h"
-#include "shell/pictures.h"
+#include "view/control_table.h"
+#include "pictures/picture_ids.h"
 
 namespace muan::win32 {
 namespace {

@@ -1,0 +1,46 @@
+#include "app/assistant.h"
+
+namespace muan {
+
+Assistant::Assistant(Services& services)
+    : services_(services),
+      light_(services.displays, services.files),
+      rhythm_(services.clock),
+      settings_(services.files),
+      volume_(services.system),
+      tray_(services.tray, services.clock),
+      window_(WindowParts{services, light_, rhythm_, settings_, volume_, tray_}) {}
+
+void Assistant::Start() {
+  services_.clock.StartTimer(TimerId::Minute, window_.minuteTimer.interval);
+  window_.Load();
+}
+
+void Assistant::OnTimer(TimerId timer) {
+  switch (timer) {
+    case TimerId::Minute:
+      window_.MinuteTick();
+      break;
+    case TimerId::LightRecheck:
+      services_.clock.StopTimer(TimerId::LightRecheck);
+      window_.ReapplyLight();
+      break;
+    case TimerId::TrayRetry:
+      tray_.RetryDue();
+      break;
+  }
+}
+
+// Every event starts the wait for the later look again.
+void Assistant::OnSystemEvent(SystemEvent /*event*/) {
+  window_.ReapplyLight();
+  services_.clock.StartTimer(TimerId::LightRecheck, kLightRecheckMilliseconds);
+}
+
+// The end of the session is the exit from the tray menu: the displays get their ramps back and
+// the icon leaves, before Windows has to end the program. A cancelled end changes nothing.
+void Assistant::OnEndSession(bool ending) {
+  if (ending) window_.ExitProgram();
+}
+
+}  // namespace muan

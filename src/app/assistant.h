@@ -1,0 +1,59 @@
+#pragma once
+
+#include "light/light.h"
+#include "rhythm/rhythm.h"
+#include "services/services.h"
+#include "services/system_events.h"
+#include "settings/settings_file.h"
+#include "sound/volume.h"
+#include "tray/tray_icon.h"
+#include "view/assistant_window.h"
+
+namespace muan {
+
+// The one application object: the program's parts and its window, made together and wired to
+// the services. Everything the platform tells the program comes in here, as plain calls: the
+// start, timers, system notifications, tray events, the first drawing of the window and the end
+// of the session.
+class Assistant {
+ public:
+  explicit Assistant(Services& services);
+  Assistant(const Assistant&) = delete;
+  Assistant& operator=(const Assistant&) = delete;
+
+  AssistantWindow& Window() { return window_; }
+  Light& LightControl() { return light_; }
+  Rhythm& RhythmOfDay() { return rhythm_; }
+
+  // The window exists: its load handler runs, and the minute timer runs from now on.
+  void Start();
+  void OnTimer(TimerId timer);
+  // The system may have put the displays' ramps back to its own: what the user applied is
+  // loaded again where it was lost, now and once more a little later.
+  void OnSystemEvent(SystemEvent event);
+  // A mouse message over the tray icon.
+  void OnTrayEvent(int mouseMessage) { window_.TrayEvent(mouseMessage); }
+  // The shell started anew, with an empty tray.
+  void OnShellRestarted() { tray_.ShellRestarted(); }
+  void OnFirstDrawn() { window_.FirstDrawn(); }
+  // Whether the session may end: always, and nothing changes yet, since another program may
+  // still cancel the end.
+  bool OnQueryEndSession() { return true; }
+  // The session ends (true) or its end was cancelled (false).
+  void OnEndSession(bool ending);
+
+  // How long after a system event the displays are looked at once more: some systems reset the
+  // ramp again a few seconds after resuming.
+  static constexpr int kLightRecheckMilliseconds = 5000;
+
+ private:
+  Services& services_;
+  Light light_;
+  Rhythm rhythm_;
+  SettingsFile settings_;
+  Volume volume_;
+  TrayIcon tray_;
+  AssistantWindow window_;
+};
+
+}  // namespace muan

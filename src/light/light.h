@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+
+#include "light/backup_files.h"
+#include "light/display_set.h"
+#include "services/notices.h"
+
+namespace muan {
+
+// What a light command did, for the window to show: where the light slider now stands (nothing:
+// it stays where it is) and what the user is told.
+struct LightOutcome {
+  std::optional<int> level;
+  Notice notice;
+};
+
+// Light control: the displays' ramps moved from each display's own baseline by the light level,
+// the backup of the baselines, and the commands the user gives. It knows no control: the window
+// passes the slider's level in and shows what comes back.
+class Light {
+ public:
+  Light(DisplayService& displays, FileService& files) : displays_(displays), backup_(files) {}
+
+  // Start-up: the displays as the system lists them, every one's baseline captured.
+  void Start() { displays_.Track(); }
+  // Whether the commands that need the backup (the slider, OK, Fix) can be used: a backup is
+  // there. Protect is for when it is not.
+  bool BackupPresent() { return backup_.Present(); }
+
+  // OK: every display at `level` over its own baseline.
+  LightOutcome Ok(int level);
+  // Restore's light part: every display back to its baseline, and nothing given again after the
+  // system resets one. The notice is the whole command's, the volume being restored too.
+  LightOutcome Restore();
+  // Protect: every display's current ramp becomes its baseline and is written to the backup.
+  // `available` is whether the backup was there before the write, which is what the commands'
+  // availability shows until the next start.
+  struct ProtectOutcome {
+    std::optional<bool> available;  // nothing: the availability is not looked at again
+    Notice notice;
+  };
+  ProtectOutcome Protect();
+  // Fix: the displays get the ramps of the backup; the slider stood at `level`.
+  LightOutcome Fix(int level);
+  // The system may have reset the displays' ramps (resume, display change, unlock): the list is
+  // taken again and what the user applied is loaded where it was lost. The slider stood at
+  // `level`; the outcome says where it goes when the primary does not take its ramp.
+  std::optional<int> Reapply(int level);
+  // Exit and the end of the session: every display gets its baseline back. Nothing is told.
+  void PutBaselinesBack();
+
+  const DisplaySet& Displays() const { return displays_; }
+
+ private:
+  // The light level the primary is found to carry, nearest `preferred`; nothing when it carries
+  // none or has no baseline.
+  std::optional<int> PrimaryLevel(int preferred) const;
+  LightResult LoadLevel(const LightAdjustments& adjustments);
+
+  DisplaySet displays_;
+  BackupFiles backup_;
+};
+
+}  // namespace muan
