@@ -4,8 +4,8 @@
 #include <optional>
 #include <utility>
 
-#include "platform/win32/handles.h"
 #include "pictures/picture.h"
+#include "platform/win32/handles.h"
 
 namespace muan::win32 {
 

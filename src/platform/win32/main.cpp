@@ -1,4 +1,4 @@
-#include "core/form1.h"
+#include "app/assistant.h"
 #include "platform/win32/fatal_error.h"
 #include "platform/win32/main_window.h"
 #include "platform/win32/message_loop.h"
@@ -12,12 +12,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
   ::InitCommonControlsEx(&controls);
 
   muan::win32::Win32Services services;
-  muan::Form1 form(services);
-  muan::win32::MainWindow window(form, services, instance);
-  services.SetMainWindow(window.Window());
-  services.SetBrowserPanel(window.Browser());
+  muan::Assistant assistant(services.services);
+  muan::win32::MainWindow window(assistant, services, instance);
   muan::win32::Guarded([&] {
-    form.Form_Load();
+    assistant.Start();
     return LRESULT{0};
   });
   return muan::win32::RunMessageLoop(window);

@@ -10,6 +10,8 @@
 #include "driver_error.h"
 #include "handles.h"
 #include "remote_memory.h"
+#include "services/clock.h"
+#include "tray/tray_icon.h"
 #include "view/control_table.h"
 #include "target.h"
 #include "text.h"
@@ -212,7 +214,7 @@ void Tick(const Args& args) {
   HWND main = RequireMainWindow();
   const int count = args.empty() ? 1 : ParseInt(args[0], "the number of ticks");
   for (int i = 0; i < count; ++i) {
-    PostMessageW(main, WM_TIMER, muan::kTimer1Id, 0);
+    PostMessageW(main, WM_TIMER, static_cast<WPARAM>(muan::TimerId::Minute), 0);
     Settle(main);
   }
 }

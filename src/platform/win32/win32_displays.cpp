@@ -1,9 +1,10 @@
+#include "platform/win32/win32_displays.h"
+
 #include <string>
 #include <vector>
 
-#include "platform/win32/handle_cast.h"
+#include "platform/win32/handles.h"
 #include "platform/win32/wide_text.h"
-#include "platform/win32/win32_services.h"
 
 namespace muan::win32 {
 
@@ -35,7 +36,7 @@ std::wstring MonitorIdentity(const wchar_t* adapter) {
 // The display devices that are part of the desktop, as the system's documentation selects them:
 // attached to the desktop and not a mirroring driver. Two displays never share an identity: a
 // second one goes by its device name.
-std::vector<Display> Win32Services::Displays() {
+std::vector<Display> Win32Displays::List() {
   std::vector<Display> displays;
   DISPLAY_DEVICEW adapter = EmptyDevice();
   for (DWORD i = 0; ::EnumDisplayDevicesW(nullptr, i, &adapter, 0); ++i) {
@@ -57,10 +58,52 @@ std::vector<Display> Win32Services::Displays() {
   return displays;
 }
 
-Handle Win32Services::CreateDisplayDC(const std::string& device) {
-  return ToHandle(::CreateDCW(L"DISPLAY", Widen(device).c_str(), nullptr, nullptr));
+static_assert(sizeof(GammaRamp::words) == 3 * 256 * sizeof(WORD),
+              "the ramp is the WORD[3][256] buffer of the gamma calls");
+
+namespace {
+
+// A device context that reaches one display for as long as it lives.
+class DisplayDC {
+ public:
+  explicit DisplayDC(const Display& display) {
+    if (display.primary) {
+      window_ = ::GetDesktopWindow();
+      dc_ = ::GetDC(window_);
+    } else {
+      made_.reset(::CreateDCW(L"DISPLAY", Widen(display.device).c_str(), nullptr, nullptr));
+      dc_ = made_.get();
+    }
+  }
+  ~DisplayDC() {
+    if (window_ != nullptr && dc_ != nullptr) ::ReleaseDC(window_, dc_);
+  }
+  DisplayDC(const DisplayDC&) = delete;
+  DisplayDC& operator=(const DisplayDC&) = delete;
+  HDC get() const { return dc_; }
+
+ private:
+  HWND window_ = nullptr;
+  UniqueDC made_;
+  HDC dc_ = nullptr;
+};
+
+}  // namespace
+
+std::optional<GammaRamp> Win32Displays::ReadRamp(const Display& display) {
+  const DisplayDC dc(display);
+  if (dc.get() == nullptr) return std::nullopt;
+  GammaRamp ramp;
+  if (!::GetDeviceGammaRamp(dc.get(), ramp.words.data())) return std::nullopt;
+  return ramp;
 }
 
-void Win32Services::DeleteDC(Handle dc) { ::DeleteDC(FromHandle<HDC>(dc)); }
+bool Win32Displays::LoadRamp(const Display& display, const GammaRamp& ramp) {
+  const DisplayDC dc(display);
+  if (dc.get() == nullptr) return false;
+  // The call only reads the buffer; its prototype is older than const.
+  GammaRamp copy = ramp;
+  return ::SetDeviceGammaRamp(dc.get(), copy.words.data()) != FALSE;
+}
 
 }  // namespace muan::win32
