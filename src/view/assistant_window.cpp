@@ -29,7 +29,7 @@ void AssistantWindow::BindEvents() {
 
   greenBackground.onClick = [this] { ApplyGreenBackground(); };
   chimesOff.onClick = [this] {
-    parts_.rhythm.Choices().chimesOff = chimesOff.Value();
+    Choices().chimesOff = chimesOff.Value();
     GreyChimeIntervals();
   };
   makerAddress.onClick = [this] { OpenMakerHomePage(); };
@@ -39,18 +39,19 @@ void AssistantWindow::BindEvents() {
   saveButton.onClick = [this] { SaveSettings(); };
 
   // What the user types or picks counts at once, saved or not.
-  RhythmChoices& choices = parts_.rhythm.Choices();
-  popUpFrequency.onChange = [this, &choices] { choices.popUpFrequency = popUpFrequency.Text(); };
-  halfHourChime.onChange = [this, &choices] { choices.halfHourChime = halfHourChime.Value(); };
-  hourChime.onChange = [this, &choices] { choices.hourChime = hourChime.Value(); };
-  reminderText.onChange = [this, &choices] { choices.reminder.text = reminderText.Text(); };
-  reminderHour.onChange = [this, &choices] { choices.reminder.hour = reminderHour.Text(); };
-  reminderMinute.onChange = [this, &choices] { choices.reminder.minute = reminderMinute.Text(); };
+  popUpFrequency.onChange = [this] { Choices().popUpFrequency = popUpFrequency.Text(); };
+  halfHourChime.onChange = [this] { Choices().halfHourChime = halfHourChime.Value(); };
+  hourChime.onChange = [this] { Choices().hourChime = hourChime.Value(); };
+  reminderText.onChange = [this] { Choices().reminder.text = reminderText.Text(); };
+  reminderHour.onChange = [this] { Choices().reminder.hour = reminderHour.Text(); };
+  reminderMinute.onChange = [this] { Choices().reminder.minute = reminderMinute.Text(); };
 
   minuteTimer.onTimer = [this] { MinuteTick(); };
   trayMenu.items[0].onClick = [this] { ShowAssistant(); };
   trayMenu.items[1].onClick = [this] { ExitProgram(); };
 }
+
+RhythmChoices& AssistantWindow::Choices() { return parts_.rhythm.Choices(); }
 
 std::string AssistantWindow::HelpDocument() const {
   return HelpDocumentAddress(parts_.services.files);

@@ -159,6 +159,8 @@ class AssistantWindow {
   // The reminder's state in its controls.
   void ShowReminder();
   void ShowLevel(std::optional<int> level);
+  // The user's choices that the rhythm of the day reads, kept up to date by the controls.
+  RhythmChoices& Choices();
   // The help document's address, the browser panel's usual page.
   std::string HelpDocument() const;
 
