@@ -11,10 +11,10 @@
 #include "handles.h"
 #include "remote_memory.h"
 #include "services/clock.h"
-#include "tray/tray_icon.h"
-#include "view/control_table.h"
 #include "target.h"
 #include "text.h"
+#include "tray/tray_icon.h"
+#include "view/control_table.h"
 
 namespace muan_driver {
 
@@ -183,6 +183,21 @@ void Type(const Args& args) {
   }
   for (wchar_t unit : typed) {
     PostMessageW(edit, WM_CHAR, static_cast<WPARAM>(unit), 1);
+  }
+  Settle(main);
+}
+
+// WM_SETTEXT straight to the control's window, as another program can: the program does not
+// hear of it, so what the window shows afterwards is what the program last wrote there.
+void Overwrite(const Args& args) {
+  HWND main = RequireMainWindow();
+  const std::string name = ToUtf8(args.at(0));
+  HWND control = FindControl(main, name);
+  DWORD_PTR ignored = 0;
+  const std::wstring text = args.at(1);
+  if (!SendMessageTimeoutW(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
+                           SMTO_NORMAL, 5000, &ignored)) {
+    throw DriverError(kExitFailed, "the text of " + name + " could not be set");
   }
   Settle(main);
 }

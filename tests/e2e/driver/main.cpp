@@ -29,6 +29,7 @@ constexpr Command kCommands[] = {
     {L"click", 1, 1, "click NAME", Click},
     {L"hover", 1, 1, "hover NAME", Hover},
     {L"type", 2, 2, "type NAME TEXT", Type},
+    {L"overwrite", 2, 2, "overwrite NAME TEXT", Overwrite},
     {L"set-slider", 2, 2, "set-slider NAME VALUE", SetSlider},
     {L"msgbox", 0, 2, "msgbox [seconds] [keep]", MessageBoxCommand},
     {L"no-msgbox", 0, 1, "no-msgbox [seconds]", NoMessageBox},

@@ -4,8 +4,8 @@
 
 #include "driver_error.h"
 #include "platform/win32/window_messages.h"
-#include "view/control_table.h"
 #include "text.h"
+#include "view/control_table.h"
 
 namespace muan_driver {
 
