@@ -34,17 +34,17 @@ void AssistantWindow::FirstDrawn() {
 }
 
 // A changed check-box value runs its click handler: the green background, the chime intervals
-// greyed. Setting an option button clears the other.
+// greyed. Setting an option button clears the other. The reminder goes to the rhythm, which
+// keeps it, and its boxes show it from there (ShowReminder).
 void AssistantWindow::ShowSettings(const SettingsRecord& record) {
   greenBackground.SetValue(record.greenBackground);
   chimesOff.SetValue(record.chimesOff);
   popUpFrequency.SetText(record.popUpFrequency);
   halfHourChime.SetValue(record.halfHourChime);
   hourChime.SetValue(record.hourChime);
+  parts_.rhythm.Choices().reminder = {record.reminderText, record.reminderHour,
+                                      record.reminderMinute, !record.reminderNotArmed};
   reminderText.SetText(record.reminderText);
-  reminderHour.SetText(record.reminderHour);
-  reminderMinute.SetText(record.reminderMinute);
-  parts_.rhythm.Choices().reminder.armed = !record.reminderNotArmed;
 }
 
 SettingsRecord AssistantWindow::CurrentSettings() const {

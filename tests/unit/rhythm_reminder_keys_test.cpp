@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "rhythm/clock_key.h"
 #include "base/number_text.h"
+#include "rhythm/clock_key.h"
 
 namespace muan {
 namespace {
