@@ -119,9 +119,8 @@ TEST(ReminderInTheWindow, ClearEmptiesTheTextAndPutsTheHintBackWhileStayingArmed
   EXPECT_TRUE(f.Locked());
 }
 
-// Disabled until TextBox::SetText raises onChange as its header says: Clear empties the box from
-// code, so the rhythm keeps the old text and the reminder still shows it.
-TEST(ReminderInTheWindow, DISABLED_AfterClearTheArmedReminderShowsTheEmptiedText) {
+// Clear empties the box from code: the change reaches the rhythm all the same.
+TEST(ReminderInTheWindow, AfterClearTheArmedReminderShowsTheEmptiedText) {
   ReminderWindowFixture f;
   f.Arm("7", "5");
   f.window.clearReminderButton.Click();
