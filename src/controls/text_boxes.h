@@ -25,7 +25,7 @@ class TextBox : public Control {
   const TextBoxSettings& Settings() const { return settings_; }
   const std::string& Text() const { return text_; }
   // From code: taken as given, like any text box's Text property.
-  void SetText(std::string text) { StoreText(std::move(text)); }
+  void SetText(std::string text) { Changed(std::move(text), true); }
   // The user changed the text to `typed`. Refused characters and anything past the maximum
   // length are dropped; the box is corrected when something was dropped.
   void UserEdited(const std::string& typed);
