@@ -279,6 +279,13 @@ TEST(FocusOrder, TheFocusMovesOnFromAControlThatCanNoLongerKeepIt) {
        "aboutText", "lightLevel"},
       {"from the Settings page to the System page", show(Page::System), "restoreButton",
        "greenBackground"},
+      // Not from its place: the hint box comes after the reminder's text in the order.
+      {"from the System page's reminder text to the Settings page",
+       [](Window& window) {
+         window.w.ShowPage(Page::System);
+         window.w.settingsTab.onClick();
+       },
+       "reminderText", "lightLevel"},
       {"from the System page to the Help page",
        [](Window& window) {
          window.w.ShowPage(Page::System);
