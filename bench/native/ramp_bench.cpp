@@ -38,6 +38,8 @@ class MemoryDisplays : public DisplayService {
     ramps_[Index(display)] = ramp;
     return true;
   }
+  DisplayLimits Limits(const Display&) override { return {}; }
+  bool RemoteSession() override { return false; }
 
  private:
   std::size_t Index(const Display& display) const {
@@ -54,6 +56,7 @@ class MemoryDisplays : public DisplayService {
 class NoFiles : public FileService {
  public:
   std::string ProgramDirectory() override { return "C:\\muan"; }
+  std::string ProgramPath() override { return "C:\\muan\\muan.exe"; }
   bool IsOrdinaryFile(const std::string&) override { return false; }
   bool Exists(const std::string&) override { return false; }
   std::optional<std::string> ReadFile(const std::string&) override { return std::nullopt; }

@@ -28,14 +28,29 @@ void Assistant::OnTimer(TimerId timer) {
     case TimerId::TrayRetry:
       tray_.RetryDue();
       break;
+    case TimerId::Warmth:
+    case TimerId::QuietCheck:
+    case TimerId::LevelNotice:
+      break;
   }
 }
 
-// Every event starts the wait for the later look again.
-void Assistant::OnSystemEvent(SystemEvent /*event*/) {
-  window_.ReapplyLight();
-  services_.clock.StartTimer(TimerId::LightRecheck, kLightRecheckMilliseconds);
+// Every event that may have reset the ramps starts the wait for the later look again.
+void Assistant::OnSystemEvent(SystemEvent event) {
+  switch (event) {
+    case SystemEvent::Resumed:
+    case SystemEvent::DisplaysChanged:
+    case SystemEvent::SessionUnlocked:
+      window_.ReapplyLight();
+      services_.clock.StartTimer(TimerId::LightRecheck, kLightRecheckMilliseconds);
+      break;
+    case SystemEvent::SessionLocked:
+    case SystemEvent::TimeChanged:
+      break;
+  }
 }
+
+void Assistant::OnHotKey(HotKeyId /*key*/) {}
 
 // The end of the session is the exit from the tray menu: the displays get their ramps back and
 // the icon leaves, before Windows has to end the program. A cancelled end changes nothing.

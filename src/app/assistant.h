@@ -2,6 +2,7 @@
 
 #include "light/light.h"
 #include "rhythm/rhythm.h"
+#include "services/hotkeys.h"
 #include "services/services.h"
 #include "services/system_events.h"
 #include "settings/settings_file.h"
@@ -28,9 +29,11 @@ class Assistant {
   // The window exists: its load handler runs, and the minute timer runs from now on.
   void Start();
   void OnTimer(TimerId timer);
-  // The system may have put the displays' ramps back to its own: what the user applied is
+  // What the system tells: after resume, a display change and unlock, what the user applied is
   // loaded again where it was lost, now and once more a little later.
   void OnSystemEvent(SystemEvent event);
+  // A global key was pressed.
+  void OnHotKey(HotKeyId key);
   // A mouse message over the tray icon.
   void OnTrayEvent(int mouseMessage) { window_.TrayEvent(mouseMessage); }
   // The shell started anew, with an empty tray.

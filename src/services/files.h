@@ -13,6 +13,8 @@ class FileService {
 
   // The folder that holds the program's executable, as the system reports it.
   virtual std::string ProgramDirectory() = 0;
+  // The executable's own full path.
+  virtual std::string ProgramPath() = 0;
   // True for an ordinary file: not a directory, not hidden, not a system file.
   virtual bool IsOrdinaryFile(const std::string& path) = 0;
   // True when anything of that name is there, a file of any kind or a directory, and when the

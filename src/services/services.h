@@ -3,7 +3,10 @@
 #include "services/clock.h"
 #include "services/displays.h"
 #include "services/files.h"
+#include "services/hotkeys.h"
 #include "services/notices.h"
+#include "services/presence.h"
+#include "services/registry.h"
 #include "services/system.h"
 #include "services/tray.h"
 
@@ -18,6 +21,9 @@ struct Services {
   FileService& files;
   NoticeService& notices;
   SystemService& system;
+  PresenceService& presence;
+  RegistryService& registry;
+  HotKeyService& hotKeys;
 };
 
 }  // namespace muan

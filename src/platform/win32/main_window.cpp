@@ -265,15 +265,18 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         // Refused at start-up when the session services were not running yet.
         if (!sessionNotifications_.Started()) sessionNotifications_.Start(window_);
       }
-      if (wParam >= static_cast<WPARAM>(TimerId::Minute) &&
-          wParam <= static_cast<WPARAM>(TimerId::TrayRetry)) {
+      if (IsProgramTimer(wParam)) {
         assistant_.OnTimer(static_cast<TimerId>(wParam));
         return 0;
       }
       break;
+    case WM_HOTKEY:
+      assistant_.OnHotKey(static_cast<HotKeyId>(wParam));
+      return 0;
     case WM_POWERBROADCAST:
     case WM_DISPLAYCHANGE:
-    case WM_WTSSESSION_CHANGE: {
+    case WM_WTSSESSION_CHANGE:
+    case WM_TIMECHANGE: {
       const std::optional<SystemEvent> event = SystemEventOf(message, wParam);
       if (!event) break;
       assistant_.OnSystemEvent(*event);
@@ -298,7 +301,7 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       if (!view_.CloseToTray()) ::DestroyWindow(window_);
       return 0;
     case WM_DESTROY:
-      for (UINT_PTR timer = static_cast<UINT_PTR>(TimerId::Minute); timer <= kFirstShownTimerId;
+      for (UINT_PTR timer = static_cast<UINT_PTR>(TimerId::Minute); timer <= kLastTimerId;
            ++timer) {
         ::KillTimer(window_, timer);
       }

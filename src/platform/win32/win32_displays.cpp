@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/display_dc.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/wide_text.h"
 
@@ -60,35 +61,6 @@ std::vector<Display> Win32Displays::List() {
 
 static_assert(sizeof(GammaRamp::words) == 3 * 256 * sizeof(WORD),
               "the ramp is the WORD[3][256] buffer of the gamma calls");
-
-namespace {
-
-// A device context that reaches one display for as long as it lives.
-class DisplayDC {
- public:
-  explicit DisplayDC(const Display& display) {
-    if (display.primary) {
-      window_ = ::GetDesktopWindow();
-      dc_ = ::GetDC(window_);
-    } else {
-      made_.reset(::CreateDCW(L"DISPLAY", Widen(display.device).c_str(), nullptr, nullptr));
-      dc_ = made_.get();
-    }
-  }
-  ~DisplayDC() {
-    if (window_ != nullptr && dc_ != nullptr) ::ReleaseDC(window_, dc_);
-  }
-  DisplayDC(const DisplayDC&) = delete;
-  DisplayDC& operator=(const DisplayDC&) = delete;
-  HDC get() const { return dc_; }
-
- private:
-  HWND window_ = nullptr;
-  UniqueDC made_;
-  HDC dc_ = nullptr;
-};
-
-}  // namespace
 
 std::optional<GammaRamp> Win32Displays::ReadRamp(const Display& display) {
   const DisplayDC dc(display);

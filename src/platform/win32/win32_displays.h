@@ -12,6 +12,8 @@ class Win32Displays final : public DisplayService {
   std::vector<Display> List() override;
   std::optional<GammaRamp> ReadRamp(const Display& display) override;
   bool LoadRamp(const Display& display, const GammaRamp& ramp) override;
+  DisplayLimits Limits(const Display& display) override;  // display_limits.cpp
+  bool RemoteSession() override;                          // display_limits.cpp
 };
 
 }  // namespace muan::win32

@@ -7,7 +7,9 @@
 
 namespace muan::win32 {
 
-std::string Win32Files::ProgramDirectory() { return Narrow(DirectoryOf(ProgramPath())); }
+std::string Win32Files::ProgramDirectory() { return Narrow(DirectoryOf(win32::ProgramPath())); }
+
+std::string Win32Files::ProgramPath() { return Narrow(win32::ProgramPath()); }
 
 bool Win32Files::IsOrdinaryFile(const std::string& path) {
   return win32::IsOrdinaryFile(Widen(path));

@@ -9,6 +9,7 @@ namespace muan::win32 {
 class Win32Files final : public FileService {
  public:
   std::string ProgramDirectory() override;
+  std::string ProgramPath() override;
   bool IsOrdinaryFile(const std::string& path) override;
   bool Exists(const std::string& path) override;
   std::optional<std::string> ReadFile(const std::string& path) override;

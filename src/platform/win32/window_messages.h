@@ -16,8 +16,14 @@ inline constexpr UINT kFocusCheckMessage = 0x8002;
 inline constexpr UINT kImagePlaceMessage = 0x8003;
 
 // The window's own timer that comes once it has first been shown and drawn; the program's
-// timers (TimerId) have the numbers below it.
+// timers (TimerId) have the numbers around it.
 inline constexpr UINT_PTR kFirstShownTimerId = 4;
-static_assert(static_cast<UINT_PTR>(TimerId::TrayRetry) < kFirstShownTimerId);
+inline constexpr UINT_PTR kLastTimerId = static_cast<UINT_PTR>(TimerId::LevelNotice);
+
+// Whether a WM_TIMER is one of the program's timers (TimerId).
+constexpr bool IsProgramTimer(UINT_PTR id) {
+  return id >= static_cast<UINT_PTR>(TimerId::Minute) && id <= kLastTimerId &&
+         id != kFirstShownTimerId;
+}
 
 }  // namespace muan::win32

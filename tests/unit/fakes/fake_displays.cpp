@@ -111,4 +111,9 @@ bool FakeDisplays::LoadRamp(const Display& display, const GammaRamp& ramp) {
   return true;
 }
 
+DisplayLimits FakeDisplays::Limits(const Display& display) {
+  FakeDisplay* monitor = Reach(display);
+  return monitor != nullptr ? monitor->limits : DisplayLimits{false, false};
+}
+
 }  // namespace muan::testing

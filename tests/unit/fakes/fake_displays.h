@@ -27,7 +27,8 @@ struct FakeDisplay {
   bool claimsSuccess = false;  // a refused ramp is still answered true, as some drivers do
   // The system cannot name the monitor for a moment: it lists it by its device name only.
   bool listedByDeviceOnly = false;
-  int loads = 0;  // every load asked of it, taken or not
+  int loads = 0;         // every load asked of it, taken or not
+  DisplayLimits limits;  // what the system says it can take
 };
 
 // The displays of a desktop: one primary monitor to begin with, carrying an identity ramp.
@@ -41,6 +42,7 @@ class FakeDisplays : public DisplayService {
   // The system lists no primary (as during a display change), or nothing at all.
   bool listsNoPrimary = false;
   bool listsNothing = false;
+  bool remoteSession = false;
 
   FakeDisplay& Primary();
   // A monitor beside the others, with an identity ramp: its device "\\.\DISPLAY<n>" and its
@@ -57,6 +59,8 @@ class FakeDisplays : public DisplayService {
   std::vector<Display> List() override;
   std::optional<GammaRamp> ReadRamp(const Display& display) override;
   bool LoadRamp(const Display& display, const GammaRamp& ramp) override;
+  DisplayLimits Limits(const Display& display) override;
+  bool RemoteSession() override { return remoteSession; }
 
   // Events ("load \\.\DISPLAY1") go here too when set: for tests where the order is the point.
   std::vector<std::string>* events = nullptr;

@@ -106,6 +106,48 @@ void FakeNotices::InfoBox(const Notice& notice) {
   if (whileOpen) whileOpen();
 }
 
+bool FakeNotices::Ask(const Notice& question) {
+  if (events != nullptr) events->push_back("ask " + question.text);
+  asked.push_back(question);
+  return answer;
+}
+
+void FakeNotices::Flash(const std::string& text) {
+  flash = text;
+  flashes.push_back(text);
+}
+
+bool FakeRegistry::SetSignInCommand(const std::string& commandLine) {
+  if (refuses) return false;
+  signInCommand = commandLine;
+  return true;
+}
+
+bool FakeRegistry::RemoveSignInCommand() {
+  if (refuses) return false;
+  signInCommand.reset();
+  return true;
+}
+
+bool FakeRegistry::ChangeGammaRange(std::optional<std::uint32_t> range) {
+  ++elevations;
+  if (!elevationAccepted) return false;
+  gammaRange = range;
+  return true;
+}
+
+bool FakeHotKeys::Register(HotKeyId id, const HotKey& key) {
+  ++registrations;
+  for (const HotKey& other : heldElsewhere) {
+    if (other == key) return false;
+  }
+  for (const auto& [heldId, heldKey] : held) {
+    if (heldId != id && heldKey == key) return false;
+  }
+  held[id] = key;
+  return true;
+}
+
 void FakeSystem::SetWindowColour(std::uint32_t colour) {
   windowColour = colour;
   ++colourChanges;

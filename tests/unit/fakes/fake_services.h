@@ -65,6 +65,7 @@ class FakeFiles : public FileService {
   std::optional<std::string> Bytes(const std::string& name) const;
 
   std::string ProgramDirectory() override { return programDirectory; }
+  std::string ProgramPath() override { return programDirectory + "\\muan.exe"; }
   bool IsOrdinaryFile(const std::string& path) override;
   bool Exists(const std::string& path) override;
   std::optional<std::string> ReadFile(const std::string& path) override;
@@ -78,14 +79,22 @@ class FakeFiles : public FileService {
   IconvCodePage936 codePage936_;
 };
 
-// Message boxes: what the user was told, in order.
+// Message boxes: what the user was told, in order; the user's answers to questions; the short
+// notice near the tray.
 class FakeNotices : public NoticeService {
  public:
   std::vector<Notice> shown;
   // Runs while the box is open (it is modal): the program's other events may come meanwhile.
   std::function<void()> whileOpen;
+  std::vector<Notice> asked;
+  bool answer = true;                // the user's answer to the next questions
+  std::optional<std::string> flash;  // the notice near the tray while it shows
+  std::vector<std::string> flashes;  // every one shown
 
   void InfoBox(const Notice& notice) override;
+  bool Ask(const Notice& question) override;
+  void Flash(const std::string& text) override;
+  void HideFlash() override { flash.reset(); }
   std::vector<std::string>* events = nullptr;
 };
 
@@ -107,6 +116,44 @@ class FakeSystem : public SystemService {
   std::vector<std::string>* events = nullptr;
 };
 
+// Whether the user may be disturbed, and how long they have been away from the keyboard.
+class FakePresence : public PresenceService {
+ public:
+  QuietReason quiet = QuietReason::None;
+  std::int64_t idleMilliseconds = 0;
+
+  QuietReason Quiet() override { return quiet; }
+  std::int64_t IdleMilliseconds() override { return idleMilliseconds; }
+};
+
+// The registry's values the program knows: the sign-in command and the gamma range, and an
+// elevation prompt the user answers.
+class FakeRegistry : public RegistryService {
+ public:
+  std::optional<std::string> signInCommand;
+  bool refuses = false;  // the registry refuses writes (a policy, a locked key)
+  std::optional<std::uint32_t> gammaRange;
+  bool elevationAccepted = true;
+  int elevations = 0;  // elevation prompts shown
+
+  std::optional<std::string> SignInCommand() override { return signInCommand; }
+  bool SetSignInCommand(const std::string& commandLine) override;
+  bool RemoveSignInCommand() override;
+  std::optional<std::uint32_t> GammaRange() override { return gammaRange; }
+  bool ChangeGammaRange(std::optional<std::uint32_t> range) override;
+};
+
+// Global keys: which the program holds, and which another program holds already.
+class FakeHotKeys : public HotKeyService {
+ public:
+  std::map<HotKeyId, HotKey> held;
+  std::vector<HotKey> heldElsewhere;
+  int registrations = 0;
+
+  bool Register(HotKeyId id, const HotKey& key) override;
+  void Unregister(HotKeyId id) override { held.erase(id); }
+};
+
 // Every fake, and the services bundle that hands them to the program. Where the order of what
 // happened is itself the point, `events` holds it: ramp loads, tray requests, boxes and tones.
 struct FakeServices {
@@ -120,8 +167,11 @@ struct FakeServices {
   FakeFiles files;
   FakeNotices notices;
   FakeSystem system;
+  FakePresence presence;
+  FakeRegistry registry;
+  FakeHotKeys hotKeys;
   std::vector<std::string> events;
-  Services services{displays, clock, tray, files, notices, system};
+  Services services{displays, clock, tray, files, notices, system, presence, registry, hotKeys};
 };
 
 }  // namespace muan::testing
