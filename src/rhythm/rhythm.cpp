@@ -44,13 +44,14 @@ TickReport Rhythm::Tick(bool windowShown) {
 std::vector<Tone> Rhythm::Chime() {
   if (choices_.chimesOff != 0) return {};
   std::vector<Tone> tones;
+  const auto sound = [&tones](const std::vector<Tone>& chime) {
+    for (const Tone& tone : chime) tones.push_back(tone);
+  };
   if (choices_.halfHourChime) {
-    if (clock_.Now().minute == 30) tones = kHalfHourChime;
-    if (clock_.Now().minute == 0) tones.insert(tones.end(), kHourChime.begin(), kHourChime.end());
+    if (clock_.Now().minute == 30) sound(kHalfHourChime);
+    if (clock_.Now().minute == 0) sound(kHourChime);
   }
-  if (choices_.hourChime && clock_.Now().minute == 0) {
-    tones.insert(tones.end(), kHourChime.begin(), kHourChime.end());
-  }
+  if (choices_.hourChime && clock_.Now().minute == 0) sound(kHourChime);
   return tones;
 }
 

@@ -49,9 +49,12 @@ void TrayIcon::PutInTray() {
   }
 }
 
+// An icon that was never put in (the program ended before its window was first drawn) is not
+// taken out of a tray that never had it.
 void TrayIcon::Remove() {
+  const bool wanted = retry_.Wanted();
   retry_.End();
-  tray_.Notify(TrayRequest::Remove, record_);
+  if (wanted) tray_.Notify(TrayRequest::Remove, record_);
 }
 
 }  // namespace muan

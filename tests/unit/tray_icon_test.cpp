@@ -331,3 +331,17 @@ TEST_F(Tray, TheCloseBoxHidesTheWindowAndTheTrayBringsItBack) {
 
 }  // namespace
 }  // namespace muan
+
+namespace muan {
+namespace {
+
+// The session ends before the window was ever drawn: the shell never had the icon and is not
+// asked to take it out; the displays still get their baselines and the window ends.
+TEST_F(Tray, AnIconNeverPutInIsNotTakenOut) {
+  f.app.OnEndSession(true);
+  EXPECT_EQ(f.fake.events, (std::vector<std::string>{"load \\\\.\\DISPLAY1", "window ended"}));
+  EXPECT_FALSE(shell.icon.has_value());
+}
+
+}  // namespace
+}  // namespace muan

@@ -1,7 +1,5 @@
 #include "platform/win32/win32_tray.h"
 
-#include <utility>
-
 #include "platform/win32/program_icon.h"
 #include "platform/win32/tray_record.h"
 #include "platform/win32/wide_text.h"
@@ -10,11 +8,7 @@ namespace muan::win32 {
 
 // The notification area shows small icons at the system's dpi (the taskbar's), whatever the
 // window's monitor: the program's icon loaded at that size, not the window's own scaled down.
-// An icon the shell was never given (the program ended before its window was first drawn) is
-// not taken out of a tray that never had it.
 bool Win32Tray::Notify(TrayRequest request, const TrayIconRecord& record) {
-  if (request == TrayRequest::Remove && !std::exchange(iconGiven_, false)) return true;
-  if (request != TrayRequest::Remove) iconGiven_ = true;
   if (!icon_) icon_ = LoadProgramIcon(::GetModuleHandleW(nullptr), ::GetSystemMetrics(SM_CXSMICON));
   NOTIFYICONDATAA data = MakeNotifyIconData(record, window_, icon_.get());
   return NotifyShell(static_cast<DWORD>(request), data);

@@ -21,8 +21,6 @@ class Win32Tray : public TrayService {
  private:
   HWND window_ = nullptr;
   UniqueIcon icon_;
-  // Whether the shell has been asked to hold the icon since it was last taken out.
-  bool iconGiven_ = false;
 };
 
 }  // namespace muan::win32

@@ -33,6 +33,8 @@ class QuietDisplays final : public DisplayService {
     carried_[display.device] = ramp;
     return true;
   }
+  DisplayLimits Limits(const Display& display) override { return system_.Limits(display); }
+  bool RemoteSession() override { return system_.RemoteSession(); }
 
   // What the system does on resume or a display change: every display back to its own ramp.
   void PutSystemRampsBack() { carried_ = systems_; }
@@ -100,6 +102,7 @@ class QuietFiles final : public FileService {
   std::vector<std::string> replaced;
 
   std::string ProgramDirectory() override { return system_.ProgramDirectory(); }
+  std::string ProgramPath() override { return system_.ProgramPath(); }
   bool IsOrdinaryFile(const std::string& path) override { return system_.IsOrdinaryFile(path); }
   bool Exists(const std::string& path) override { return system_.Exists(path); }
   std::optional<std::string> ReadFile(const std::string& path) override {
@@ -120,11 +123,51 @@ class QuietFiles final : public FileService {
   Win32Files system_;
 };
 
-// Message boxes the user would have seen.
+// Message boxes the user would have seen; every question answered No; the short notices.
 class QuietNotices final : public NoticeService {
  public:
   std::vector<Notice> shown;
+  std::vector<Notice> asked;
+  std::vector<std::string> flashes;
   void InfoBox(const Notice& notice) override { shown.push_back(notice); }
+  bool Ask(const Notice& question) override {
+    asked.push_back(question);
+    return false;
+  }
+  void Flash(const std::string& text) override { flashes.push_back(text); }
+  void HideFlash() override {}
+};
+
+// The registry as the program would have changed it: nothing reaches the system's.
+class QuietRegistry final : public RegistryService {
+ public:
+  std::optional<std::string> signInCommand;
+  std::optional<std::uint32_t> gammaRange;
+  std::optional<std::string> SignInCommand() override { return signInCommand; }
+  bool SetSignInCommand(const std::string& commandLine) override {
+    signInCommand = commandLine;
+    return true;
+  }
+  bool RemoveSignInCommand() override {
+    signInCommand.reset();
+    return true;
+  }
+  std::optional<std::uint32_t> GammaRange() override { return gammaRange; }
+  bool ChangeGammaRange(std::optional<std::uint32_t> range) override {
+    gammaRange = range;
+    return true;
+  }
+};
+
+// Global keys the program would have held.
+class QuietHotKeys final : public HotKeyService {
+ public:
+  std::map<HotKeyId, HotKey> held;
+  bool Register(HotKeyId id, const HotKey& key) override {
+    held[id] = key;
+    return true;
+  }
+  void Unregister(HotKeyId id) override { held.erase(id); }
 };
 
 // The window colour, volume, speaker and programs the program asked for, none of them made.
@@ -153,7 +196,11 @@ struct QuietServices {
   QuietFiles files;
   QuietNotices notices;
   QuietSystem system;
-  Services services{displays, win32.clock, tray, files, notices, system};
+  QuietRegistry registry;
+  QuietHotKeys hotKeys;
+  // Whether the user is there is only read: the real answer serves.
+  Services services{displays, win32.clock,    tray,     files,  notices,
+                    system,   win32.presence, registry, hotKeys};
 };
 
 // The program as wWinMain makes it, on quiet services: the application object and its real

@@ -15,7 +15,7 @@
 namespace muan::win32 {
 namespace {
 
-TEST(SystemEvents, ResumeDisplayChangesAndAReturningSessionAreTheOnesThatCount) {
+TEST(SystemEvents, ResumeDisplayChangesTheSessionAndTheClockAreTheOnesThatCount) {
   const struct {
     UINT message;
     WPARAM wParam;
@@ -29,8 +29,10 @@ TEST(SystemEvents, ResumeDisplayChangesAndAReturningSessionAreTheOnesThatCount) 
       {WM_WTSSESSION_CHANGE, WTS_SESSION_UNLOCK, SystemEvent::SessionUnlocked},
       {WM_WTSSESSION_CHANGE, WTS_CONSOLE_CONNECT, SystemEvent::SessionUnlocked},
       {WM_WTSSESSION_CHANGE, WTS_REMOTE_CONNECT, SystemEvent::SessionUnlocked},
-      {WM_WTSSESSION_CHANGE, WTS_SESSION_LOCK, std::nullopt},
+      {WM_WTSSESSION_CHANGE, WTS_SESSION_LOCK, SystemEvent::SessionLocked},
       {WM_WTSSESSION_CHANGE, WTS_CONSOLE_DISCONNECT, std::nullopt},
+      {WM_WTSSESSION_CHANGE, WTS_SESSION_LOGON, std::nullopt},
+      {WM_TIMECHANGE, 0, SystemEvent::TimeChanged},
       {WM_TIMER, PBT_APMRESUMEAUTOMATIC, std::nullopt},
   };
   for (const auto& c : cases) {
