@@ -9,8 +9,16 @@ namespace muan {
 
 namespace {
 
-bool SameDisplay(const Display& a, const Display& b) {
-  return a.identity == b.identity || a.device == b.device;
+// A monitor the system cannot name is listed with its device name as its identity.
+bool Unnamed(const Display& display) { return display.identity == display.device; }
+
+// The display as the system lists it now; listed by its device alone, it keeps the identity it
+// was known by.
+void Relist(DisplayLight& light, const Display& listed) {
+  const std::string identity = light.display.identity;
+  light.display = listed;
+  if (Unnamed(listed) && !identity.empty()) light.display.identity = identity;
+  light.attached = true;
 }
 
 }  // namespace
@@ -39,10 +47,17 @@ bool DisplaySet::AnyOtherAttached() const {
   });
 }
 
+// Another monitor on a device that a known one had is not that one: the device name stands
+// for a monitor only while the system cannot name it.
 std::optional<std::size_t> DisplaySet::Claim(const Display& display) const {
-  for (auto same : {&Display::identity, &Display::device}) {
-    for (std::size_t i = 0; i < displays_.size(); ++i) {
-      if (!displays_[i].attached && displays_[i].display.*same == display.*same) return i;
+  for (std::size_t i = 0; i < displays_.size(); ++i) {
+    if (!displays_[i].attached && displays_[i].display.identity == display.identity) return i;
+  }
+  for (std::size_t i = 0; i < displays_.size(); ++i) {
+    const Display& known = displays_[i].display;
+    if (!displays_[i].attached && known.device == display.device &&
+        (Unnamed(known) || Unnamed(display))) {
+      return i;
     }
   }
   return std::nullopt;
@@ -57,38 +72,35 @@ void DisplaySet::Add(const Display& display) {
 
 void DisplaySet::Track() {
   const std::vector<Display> listed = service_.List();
-  const auto named =
-      std::find_if(listed.begin(), listed.end(), [](const Display& d) { return d.primary; });
-  if (named == listed.end()) {
+  if (std::none_of(listed.begin(), listed.end(), [](const Display& d) { return d.primary; })) {
     // The desktop has a display even when the system lists none: the primary, unnamed.
     if (displays_.empty()) Add(Display{"", "", true});
     return;
   }
 
-  // The primary is the same display as before while either of its names is; an unnamed one
-  // takes the first names the system gives.
-  std::optional<std::size_t> primary;
-  for (std::size_t i = 0; i < displays_.size(); ++i) {
-    const Display& known = displays_[i].display;
-    if (known.primary && (known.device.empty() || SameDisplay(known, *named))) primary = i;
+  for (DisplayLight& light : displays_) {
+    light.attached = false;
+    light.display.primary = false;
   }
-  for (DisplayLight& light : displays_) light.attached = false;
-  if (!primary) primary = Claim(*named);
-  if (!primary) {
-    Add(*named);
-    primary = displays_.size() - 1;
-  }
-  for (DisplayLight& light : displays_) light.display.primary = false;
-  displays_[*primary].display = *named;
-  displays_[*primary].attached = true;
-
+  // The displays the system names are claimed before those it lists by their device alone, so
+  // that a monitor that moved keeps its light whatever now stands on the device it left.
+  std::vector<const Display*> order;
   for (const Display& display : listed) {
-    if (display.primary || SameDisplay(display, *named)) continue;
-    if (const std::optional<std::size_t> known = Claim(display)) {
-      displays_[*known].display = display;
-      displays_[*known].attached = true;
+    if (!Unnamed(display)) order.push_back(&display);
+  }
+  for (const Display& display : listed) {
+    if (Unnamed(display)) order.push_back(&display);
+  }
+  for (const Display* display : order) {
+    std::optional<std::size_t> known = Claim(*display);
+    // The desktop's display of before the system ever named one takes the first names it gives.
+    for (std::size_t i = 0; i < displays_.size() && !known && display->primary; ++i) {
+      if (displays_[i].display.device.empty()) known = i;
+    }
+    if (known) {
+      Relist(displays_[*known], *display);
     } else {
-      Add(display);
+      Add(*display);
     }
   }
 }

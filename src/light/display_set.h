@@ -87,8 +87,9 @@ class DisplaySet {
 
  private:
   // The index of the known display, not yet claimed in this listing, that the system now lists
-  // as `display`: the one of the same identity, else the one of the same device name (a monitor
-  // the system could not name for a moment is still the same display).
+  // as `display`: the one of the same identity, else the one of the same device name when either
+  // of them is known by that name alone (a monitor the system could not name for a moment is
+  // still the same display).
   std::optional<std::size_t> Claim(const Display& display) const;
   // A display seen for the first time.
   void Add(const Display& display);

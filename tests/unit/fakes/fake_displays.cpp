@@ -108,6 +108,9 @@ bool FakeDisplays::LoadRamp(const Display& display, const GammaRamp& ramp) {
   }
   if (!monitor->accepts(ramp)) return monitor->claimsSuccess;
   monitor->ramp = ramp;
+  if (monitor->keepsHighBytesOnly) {
+    for (std::int16_t& word : monitor->ramp.words) word = static_cast<std::int16_t>(word & 0xFF00);
+  }
   return true;
 }
 

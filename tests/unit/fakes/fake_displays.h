@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ struct FakeDisplay {
   bool readable = true;
   int failNextLoads = 0;       // this many loads fail before any works, as some drivers' first
   bool claimsSuccess = false;  // a refused ramp is still answered true, as some drivers do
+  // It keeps only the high byte of every word, as an X server with 8-bit gamma does.
+  bool keepsHighBytesOnly = false;
   // The system cannot name the monitor for a moment: it lists it by its device name only.
   bool listedByDeviceOnly = false;
   int loads = 0;         // every load asked of it, taken or not
@@ -38,7 +41,8 @@ class FakeDisplays : public DisplayService {
  public:
   FakeDisplays();
 
-  std::vector<FakeDisplay> monitors;
+  // A deque, so that a test may hold a monitor while it plugs in another.
+  std::deque<FakeDisplay> monitors;
   // The system lists no primary (as during a display change), or nothing at all.
   bool listsNoPrimary = false;
   bool listsNothing = false;
