@@ -1,6 +1,7 @@
-// The light's own work on full ramps: making a level's ramp from a baseline, the read-back
-// comparison, finding the level a refused display still carries, and OK on N displays (the
-// apply loop, ramp making and read-back) over displays that only keep their ramps in memory.
+// The light's own work on full ramps: making a level's ramp from a baseline, in neutral and in
+// warm light (a fade makes one for every display at every step), the read-back comparison,
+// finding the level a refused display still carries, and OK on N displays (the apply loop, ramp
+// making and read-back) over displays that only keep their ramps in memory.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -79,6 +80,18 @@ void MakeLevelRamp(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * GammaRamp::kWords);
 }
 BENCHMARK(MakeLevelRamp);
+
+// The same with warm light (3400 K): every word multiplied by its channel's factor first.
+void MakeWarmLevelRamp(benchmark::State& state) {
+  const GammaRamp baseline = Identity();
+  std::int16_t offset = -100;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(MakeRamp(baseline, {offset, 3400}));
+    offset = static_cast<std::int16_t>(offset == 100 ? -100 : offset + 10);
+  }
+  state.SetItemsProcessed(state.iterations() * GammaRamp::kWords);
+}
+BENCHMARK(MakeWarmLevelRamp);
 
 void CompareReadBack(benchmark::State& state) {
   const GammaRamp wanted = MakeRamp(Identity(), {-30});
