@@ -16,6 +16,9 @@ constexpr std::int16_t kHelpPageAt = 32;
 const std::vector<Tone> kHalfHourChime = {{3100, 150}, {3200, 150}};
 const std::vector<Tone> kHourChime = {{3100, 150}, {3200, 100}, {3100, 150}};
 
+// The reminder's time that Arm gives an hour or minute out of range, and Reset gives both.
+const std::string kZero = "0";
+
 }  // namespace
 
 TickReport Rhythm::Tick(bool windowShown) {
@@ -68,15 +71,15 @@ Notice Rhythm::Arm() {
   const std::optional<double> hour = ToNumber(reminder.hour);
   const std::optional<double> minute = ToNumber(reminder.minute);
   if (!hour || !minute) return {kReminderNotANumber, kReminderTitle};
-  if (*hour > 23 || *hour < 0) reminder.hour = "0";
-  if (*minute > 59 || *minute < 0) reminder.minute = "0";
+  if (*hour > 23 || *hour < 0) reminder.hour = kZero;
+  if (*minute > 59 || *minute < 0) reminder.minute = kZero;
   reminder.armed = true;
   return {kReminderArmed, kReminderTitle};
 }
 
 void Rhythm::ResetReminder() {
-  choices_.reminder.hour = "0";
-  choices_.reminder.minute = "0";
+  choices_.reminder.hour = kZero;
+  choices_.reminder.minute = kZero;
   choices_.reminder.armed = false;
 }
 
