@@ -170,6 +170,13 @@ TEST(WarmOverride, CountsOnTheClockOfTheMomentAskedAbout) {
   // until 07:00 on the new clock.
   EXPECT_EQ(WarmAt(NineToSeven(), On(11, 6, 59, 540), manual), (WarmState{6500, false, true}));
   EXPECT_EQ(WarmAt(NineToSeven(), On(11, 7, 0, 540), manual), (WarmState{6500, false, false}));
+  // The zone moved an hour west: a choice made at 21:15 in UTC+8 was made at 20:15 on the new
+  // clock, before that evening's 21:00, which releases it.
+  const WarmOverride duringTheFade = NotWarmNow(On(10, 21, 15));
+  EXPECT_EQ(WarmAt(NineToSeven(), On(10, 20, 45, 420), duringTheFade),
+            (WarmState{6500, false, true}));
+  EXPECT_EQ(WarmAt(NineToSeven(), On(10, 21, 30, 420), duringTheFade),
+            (WarmState{3400, true, false}));
   // A choice made before a whole day went by was released long ago.
   EXPECT_EQ(WarmAt(NineToSeven(), On(14, 23, 0), manual), (WarmState{3400, true, false}));
 }
