@@ -18,6 +18,7 @@ declare -A allowed=(
   [sound]="base services"
   [tray]="base services"
   [help]="base services"
+  [warmth]="base services"
   [view]="base services pictures controls light rhythm settings sound tray help"
   [app]="base services pictures controls light rhythm settings sound tray help view"
   [platform]="base services pictures controls light rhythm settings sound tray help view app"
