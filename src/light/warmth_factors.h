@@ -1,11 +1,10 @@
 #pragma once
 
+#include "base/colour_temperature.h"
+
 namespace muan {
 
 // The colour temperatures the light can take, in kelvin, and the step of the factor table.
-inline constexpr int kWarmestKelvin = 1900;
-inline constexpr int kNeutralKelvin = 6500;
-inline constexpr int kKelvinStep = 100;
 
 // What each channel's ramp words are multiplied by so that the display's white shows the colour
 // of light at a temperature. Red stays 1; green and blue fall as the light gets warmer.

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "base/colour_temperature.h"
+
 namespace muan {
 
 // When the screen is warm.
@@ -12,8 +14,6 @@ enum class WarmMode {
   Sun,    // from sunset to sunrise at `latitude`, `longitude`
 };
 
-inline constexpr int kNeutralKelvin = 6500;  // the day's light: the display's own colours
-inline constexpr int kWarmestKelvin = 1900;  // the warmest night the user can choose
 inline constexpr int kDefaultNightKelvin = 3400;
 inline constexpr int kLongestFadeMinutes = 60;
 inline constexpr int kDefaultFadeMinutes = 30;
