@@ -4,8 +4,6 @@
 
 namespace muan {
 
-// The colour temperatures the light can take, in kelvin, and the step of the factor table.
-
 // What each channel's ramp words are multiplied by so that the display's white shows the colour
 // of light at a temperature. Red stays 1; green and blue fall as the light gets warmer.
 struct ChannelFactors {
