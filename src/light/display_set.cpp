@@ -64,9 +64,10 @@ std::optional<std::size_t> DisplaySet::Claim(const Display& display) const {
 }
 
 void DisplaySet::Add(const Display& display) {
-  DisplayLight light{display, true, {}, {}, {}};
+  DisplayLight light{display, true, {}, {}, {}, false};
   light.baseline = service_.ReadRamp(display);
-  if (light.baseline && newcomer_) light.applied = MakeRamp(*light.baseline, *newcomer_);
+  if (light.baseline && newcomerOffset_)
+    light.applied = AppliedLight{*light.baseline, *newcomerOffset_};
   displays_.push_back(std::move(light));
 }
 
@@ -110,8 +111,20 @@ bool DisplaySet::EnsureBaseline(DisplayLight& light) {
   return light.baseline.has_value();
 }
 
+LoadTarget DisplaySet::Wanted(const DisplayLight& light) const {
+  const bool warm = kelvin_ != kNeutralKelvin;
+  if (light.applied) {
+    return {MakeRamp(light.applied->source, {light.applied->offset, kelvin_}), false, std::nullopt,
+            warm};
+  }
+  if (!light.baseline) return {};
+  if (warm) return {MakeRamp(*light.baseline, {0, kelvin_}), false, std::nullopt, true};
+  if (light.warmed) return {*light.baseline, false, std::nullopt, false};
+  return {};
+}
+
 LightResult DisplaySet::Load(const std::function<LoadTarget(DisplayLight&)>& target,
-                             bool onlyIfLost, bool keepApplied) {
+                             LoadPass pass) {
   // The primary first, as the system's own display always came first.
   std::vector<DisplayLight*> order;
   if (DisplayLight* primary = Primary(); primary != nullptr && primary->attached) {
@@ -127,14 +140,15 @@ LightResult DisplaySet::Load(const std::function<LoadTarget(DisplayLight&)>& tar
     const LoadTarget wanted = target(*light);
     if (wanted.unreadable) result.Add(isPrimary, LoadOutcome::Unreadable);
     if (!wanted.ramp) continue;
-    if (onlyIfLost) {
+    if (pass.onlyIfLost) {
       const std::optional<GammaRamp> carried = service_.ReadRamp(light->display);
       if (carried && RampsMatch(*carried, *wanted.ramp)) continue;
     }
-    const RampLoad load = LoadRampChecked(service_, light->display, *wanted.ramp);
+    const RampLoad load = LoadRampChecked(service_, light->display, *wanted.ramp, pass.tries);
     if (load.accepted) {
       light->carried = *wanted.ramp;
-      if (keepApplied) light->applied = *wanted.ramp;
+      light->warmed = wanted.warm;
+      if (wanted.applies) light->applied = wanted.applies;
     } else if (load.carried) {
       light->carried = *load.carried;
     }

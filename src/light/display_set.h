@@ -6,11 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "base/colour_temperature.h"
 #include "base/gamma_ramp.h"
 #include "light/light_ramp.h"
 #include "services/displays.h"
 
 namespace muan {
+
+// What the user's OK or Fix gave a display, before warmth: the level's offset over the ramp it
+// was made from (the display's baseline then, or the backup's ramp for Fix).
+struct AppliedLight {
+  GammaRamp source;
+  std::int16_t offset = 0;
+
+  friend bool operator==(const AppliedLight&, const AppliedLight&) = default;
+};
 
 // What the program knows of one display's light. Every display is kept alike, the primary among
 // them; one that goes away is kept for when it comes back.
@@ -20,11 +30,14 @@ struct DisplayLight {
   // The ramp the display carried when it was first seen, or at the last Protect: the base of
   // every level and what the display gets back at exit. Nothing while it could never be read.
   std::optional<GammaRamp> baseline;
-  // What the user's last OK or Fix gave it, given again when the system resets its ramp.
-  // Nothing before either and after Restore.
-  std::optional<GammaRamp> applied;
+  // What the user's last OK or Fix gave it, given again (with the warmth of the moment) when
+  // the system resets its ramp. Nothing before either and after Restore.
+  std::optional<AppliedLight> applied;
   // What it was last given, or found carrying when it did not take it.
   std::optional<GammaRamp> carried;
+  // The last ramp it took from the program carried warmth: it is a ramp of the program's, never
+  // to become a baseline, and it needs its neutral light back when the warmth ends.
+  bool warmed = false;
 };
 
 // How one display took a ramp a command loaded.
@@ -44,6 +57,15 @@ struct LightResult {
 struct LoadTarget {
   std::optional<GammaRamp> ramp;  // nothing: the display is left as it is
   bool unreadable = false;        // it is left because its ramp could not be read
+  // What the display is given again after a reset once it took the ramp; nothing: that stays.
+  std::optional<AppliedLight> applies;
+  bool warm = false;  // the ramp carries warmth
+};
+
+// How one pass loads.
+struct LoadPass {
+  bool onlyIfLost = false;  // a display found carrying its ramp already is left alone
+  int tries = 2;            // loads of one display before it counts as refusing the ramp
 };
 
 // The displays of the desktop and their light: which are attached, which is the primary, every
@@ -68,22 +90,30 @@ class DisplaySet {
   // Captures the display's baseline when none was ever read; false when it still cannot be
   // read, so that no ramp is ever made from a baseline that is not there.
   bool EnsureBaseline(DisplayLight& light);
+  // One load of a ramp, neither read back nor kept.
+  void LoadOnce(const DisplayLight& light, const GammaRamp& ramp) {
+    service_.LoadRamp(light.display, ramp);
+  }
   // Reads the display's ramp now.
   std::optional<GammaRamp> Read(const DisplayLight& light) {
     return service_.ReadRamp(light.display);
   }
 
   // The one loop that loads ramps: every attached display, the primary first, gets what
-  // `target` asks for it, loaded and read back. With `onlyIfLost` a display found already
-  // carrying its ramp is left alone; with `keepApplied` what a display takes becomes what is
-  // given again after the system resets it.
-  LightResult Load(const std::function<LoadTarget(DisplayLight&)>& target, bool onlyIfLost,
-                   bool keepApplied);
+  // `target` asks for it, loaded and read back.
+  LightResult Load(const std::function<LoadTarget(DisplayLight&)>& target, LoadPass pass = {});
 
-  // The adjustments a display that appears from now on gets on its baseline; nothing: none.
-  void SetNewcomerAdjustments(std::optional<LightAdjustments> adjustments) {
-    newcomer_ = adjustments;
-  }
+  // The level's offset that a display appearing from now on gets over its baseline; nothing:
+  // none.
+  void SetNewcomerOffset(std::optional<std::int16_t> offset) { newcomerOffset_ = offset; }
+
+  // The warmth every display gets with its light, kNeutralKelvin for none.
+  int Kelvin() const { return kelvin_; }
+  void SetKelvin(int kelvin) { kelvin_ = kelvin; }
+  // What the display should carry now: what the user applied, with the warmth; else its
+  // baseline warmed; else, where warmth it carried has ended, its baseline. Nothing where the
+  // program has nothing to give it (no baseline, or nothing asked of it).
+  LoadTarget Wanted(const DisplayLight& light) const;
 
  private:
   // The index of the known display, not yet claimed in this listing, that the system now lists
@@ -96,7 +126,8 @@ class DisplaySet {
 
   DisplayService& service_;
   std::vector<DisplayLight> displays_;
-  std::optional<LightAdjustments> newcomer_;
+  std::optional<std::int16_t> newcomerOffset_;
+  int kelvin_ = kNeutralKelvin;
 };
 
 }  // namespace muan

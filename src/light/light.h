@@ -47,8 +47,15 @@ class Light {
   // taken again and what the user applied is loaded where it was lost. The slider stood at
   // `level`; the outcome says where it goes when the primary does not take its ramp.
   std::optional<int> Reapply(int level);
-  // Exit and the end of the session: every display gets its baseline back. Nothing is told.
+  // The warmth every display shows with its light, kNeutralKelvin for none; a fade sets it step
+  // by step.
+  void SetWarmth(int kelvin);
+  int Warmth() const { return displays_.Kelvin(); }
+  // Exit and the end of the session: every display gets its baseline back, warmth gone.
+  // Nothing is told.
   void PutBaselinesBack();
+  // The same when the program ends on a failure: nothing but the loads.
+  void PutBaselinesBackAtOnce();
 
   const DisplaySet& Displays() const { return displays_; }
 
@@ -56,7 +63,9 @@ class Light {
   // The light level the primary is found to carry, nearest `preferred`; nothing when it carries
   // none or has no baseline.
   std::optional<int> PrimaryLevel(int preferred) const;
-  LightResult LoadLevel(const LightAdjustments& adjustments);
+  LightResult LoadLevel(std::int16_t offset);
+  // Protect's capture of one display's ramp as its baseline; false when it has none.
+  bool Capture(DisplayLight& light);
 
   DisplaySet displays_;
   BackupFiles backup_;

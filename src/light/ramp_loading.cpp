@@ -4,10 +4,10 @@
 
 namespace muan {
 
-RampLoad LoadRampChecked(DisplayService& service, const Display& display, const GammaRamp& wanted) {
-  constexpr int kTries = 2;
+RampLoad LoadRampChecked(DisplayService& service, const Display& display, const GammaRamp& wanted,
+                         int tries) {
   RampLoad load;
-  for (int attempt = 0; attempt < kTries && !load.accepted; ++attempt) {
+  for (int attempt = 0; attempt < tries && !load.accepted; ++attempt) {
     // The answer is not trusted either way: only the read-back tells.
     service.LoadRamp(display, wanted);
     load.carried = service.ReadRamp(display);

@@ -16,7 +16,9 @@ struct RampLoad {
 
 // Loads `wanted` into the display and reads it back, because the system's answer cannot be
 // trusted: displays refuse ramps far from identity, some drivers fail the first call and some
-// report success without applying the ramp. A load that did not take is tried once more.
-RampLoad LoadRampChecked(DisplayService& service, const Display& display, const GammaRamp& wanted);
+// report success without applying the ramp. A load that did not take is tried again, up to
+// `tries` loads in all.
+RampLoad LoadRampChecked(DisplayService& service, const Display& display, const GammaRamp& wanted,
+                         int tries = 2);
 
 }  // namespace muan
