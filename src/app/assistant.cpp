@@ -9,7 +9,7 @@ Assistant::Assistant(Services& services)
       settings_(services.files),
       volume_(services.system),
       tray_(services.tray, services.clock),
-      window_(WindowParts{services, light_, rhythm_, settings_, volume_, tray_}) {}
+      window_(WindowParts{services, light_, rhythm_, settings_, volume_, tray_, warmth_}) {}
 
 void Assistant::Start() {
   services_.clock.StartTimer(TimerId::Minute, window_.minuteTimer.interval);
@@ -29,6 +29,8 @@ void Assistant::OnTimer(TimerId timer) {
       tray_.RetryDue();
       break;
     case TimerId::Warmth:
+      window_.ShowWarmth();
+      break;
     case TimerId::QuietCheck:
     case TimerId::LevelNotice:
       break;
@@ -43,9 +45,12 @@ void Assistant::OnSystemEvent(SystemEvent event) {
     case SystemEvent::SessionUnlocked:
       window_.ReapplyLight();
       services_.clock.StartTimer(TimerId::LightRecheck, kLightRecheckMilliseconds);
+      window_.CatchUpWarmth();
+      break;
+    case SystemEvent::TimeChanged:
+      window_.CatchUpWarmth();
       break;
     case SystemEvent::SessionLocked:
-    case SystemEvent::TimeChanged:
       break;
   }
 }

@@ -56,6 +56,7 @@ class Assistant {
   SettingsFile settings_;
   Volume volume_;
   TrayIcon tray_;
+  WarmLight warmth_;
   AssistantWindow window_;
 };
 

@@ -48,7 +48,8 @@ void AssistantWindow::BindEvents() {
 
   minuteTimer.onTimer = [this] { MinuteTick(); };
   trayMenu.items[0].onClick = [this] { ShowAssistant(); };
-  trayMenu.items[1].onClick = [this] { ExitProgram(); };
+  trayMenu.items[1].onClick = [this] { ToggleWarmth(); };
+  trayMenu.items[3].onClick = [this] { ExitProgram(); };
 }
 
 RhythmChoices& AssistantWindow::Choices() { return parts_.rhythm.Choices(); }

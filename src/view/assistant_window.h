@@ -15,6 +15,7 @@
 #include "settings/settings_file.h"
 #include "sound/volume.h"
 #include "tray/tray_icon.h"
+#include "warmth/warm_light.h"
 
 namespace muan {
 
@@ -26,6 +27,7 @@ struct WindowParts {
   SettingsFile& settings;
   Volume& volume;
   TrayIcon& tray;
+  WarmLight& warmth;
 };
 
 // The pages of the window, of which one is in view.
@@ -143,6 +145,14 @@ class AssistantWindow {
   void ResetReminder();
   void ClearReminder();
   void SaveSettings();
+
+  // Warm light: what the displays show now, and the wake-up for the next change (TimerId::Warmth).
+  void ShowWarmth();
+  // The displays may no longer show the warmth of the moment (start-up, sleep, a clock change):
+  // it comes with the short fade.
+  void CatchUpWarmth();
+  // "暖色护眼" in the tray menu: warm now, or not warm now, until the schedule next changes.
+  void ToggleWarmth();
 
   // Tray and lifecycle.
   void TrayEvent(int mouseMessage);

@@ -88,7 +88,12 @@ AssistantWindow::AssistantWindow(WindowParts parts)
                     true, true),
       makerAddress("Label9", &makerFrame, {1920, 645, 1710, 180}, kMakerHost, true, true),
       minuteTimer{"Timer1", 60000, true, {}},
-      trayMenu{"system", "系统菜单", {{"sys", "眸安", {}, false}, {"exit", "退出", {}, false}}},
+      trayMenu{"system",
+               "系统菜单",
+               {{"sys", "眸安", {}, false},
+                {"warm", "暖色护眼(&W)", {}, false},
+                {"more", "更多设置(&M)…", {}, false},
+                {"exit", "退出", {}, false}}},
       parts_(parts) {
   backButton.SetToolTip("返回");
   reminderHour.SetToolTip("请把“01”时设为“1”时，“09”分设为“9”分。");

@@ -21,6 +21,8 @@ void AssistantWindow::Load() {
   trayWanted_ = true;
   helpPanel.Navigate(HelpDocument());
   ShowAssistant();
+  // The warmth of the moment, a start in the night included, comes with the short fade.
+  CatchUpWarmth();
   // Told once the window is in view, so that the user sees what the message is about.
   if (const std::optional<Notice> notice = SettingsFile::NoticeFor(settings.found)) {
     parts_.services.notices.InfoBox(*notice);

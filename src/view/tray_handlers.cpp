@@ -8,6 +8,7 @@ void AssistantWindow::TrayEvent(int mouseMessage) {
   ResetTabPictures();
   switch (TrayActionFor(mouseMessage)) {
     case TrayAction::OpenMenu: {
+      trayMenu.items[1].checked = parts_.warmth.Warm(CivilTimeOf(parts_.services.clock.Now()));
       std::vector<MenuEntry> entries;
       for (const MenuItem& item : trayMenu.items) entries.push_back({item.caption, item.checked});
       const std::optional<std::size_t> chosen = parts_.services.tray.PopupMenu(entries);

@@ -19,9 +19,9 @@ declare -A allowed=(
   [tray]="base services"
   [help]="base services"
   [warmth]="base services"
-  [view]="base services pictures controls light rhythm settings sound tray help"
-  [app]="base services pictures controls light rhythm settings sound tray help view"
-  [platform]="base services pictures controls light rhythm settings sound tray help view app"
+  [view]="base services pictures controls light rhythm settings sound tray help warmth"
+  [app]="base services pictures controls light rhythm settings sound tray help warmth view"
+  [platform]="base services pictures controls light rhythm settings sound tray help warmth view app"
 )
 
 faults=0

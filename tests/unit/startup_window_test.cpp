@@ -110,7 +110,8 @@ TEST(TrayEvents, TheMenuShowsTheWindowOrEndsTheProgramAfterTheDisplayAndTheIcon)
   ASSERT_EQ(f.fake.tray.menus.size(), 1u);
   std::vector<std::string> captions;
   for (const MenuEntry& entry : f.fake.tray.menus[0]) captions.push_back(entry.caption);
-  EXPECT_EQ(captions, (std::vector<std::string>{"眸安", "退出"}));
+  EXPECT_EQ(captions.front(), "眸安");
+  EXPECT_EQ(captions.back(), "退出");
   EXPECT_TRUE(f.window.window.Visible());
   EXPECT_EQ(f.PageInView(), "settings");
   EXPECT_FALSE(f.window.window.Ended());

@@ -249,13 +249,14 @@ std::vector<std::string> Captions(const std::vector<MenuEntry>& entries) {
 }
 
 // The release of the right button opens the menu; closed without a choice, it changes nothing.
-TEST_F(Tray, ARightClickOpensTheMenuOfTheAssistantAndExit) {
+TEST_F(Tray, ARightClickOpensTheMenuWithTheAssistantFirstAndExitLast) {
   f.app.OnFirstDrawn();
   w.ShowPage(Page::System);
   w.CloseToTray();
   f.app.OnTrayEvent(kRightUp);
   ASSERT_EQ(shell.menus.size(), 1u);
-  EXPECT_EQ(Captions(shell.menus[0]), (std::vector<std::string>{"眸安", "退出"}));
+  EXPECT_EQ(Captions(shell.menus[0]),
+            (std::vector<std::string>{"眸安", "暖色护眼(&W)", "更多设置(&M)…", "退出"}));
   EXPECT_TRUE(std::none_of(shell.menus[0].begin(), shell.menus[0].end(),
                            [](const MenuEntry& entry) { return entry.checked; }));
   EXPECT_FALSE(w.window.Visible());

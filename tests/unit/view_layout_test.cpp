@@ -249,13 +249,15 @@ TEST(ControlTable, TheWindowTimerAndMenu) {
 
   EXPECT_EQ(w.trayMenu.name, "system");
   EXPECT_EQ(w.trayMenu.caption, "系统菜单");
-  ASSERT_EQ(w.trayMenu.items.size(), 2u);
-  EXPECT_EQ(w.trayMenu.items[0].name, "sys");
-  EXPECT_EQ(w.trayMenu.items[0].caption, "眸安");
-  EXPECT_FALSE(w.trayMenu.items[0].checked);
-  EXPECT_EQ(w.trayMenu.items[1].name, "exit");
-  EXPECT_EQ(w.trayMenu.items[1].caption, "退出");
-  EXPECT_FALSE(w.trayMenu.items[1].checked);
+  // The program's own entry first, its new commands between, the exit always last.
+  const std::vector<std::pair<std::string, std::string>> items = {
+      {"sys", "眸安"}, {"warm", "暖色护眼(&W)"}, {"more", "更多设置(&M)…"}, {"exit", "退出"}};
+  ASSERT_EQ(w.trayMenu.items.size(), items.size());
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    EXPECT_EQ(w.trayMenu.items[i].name, items[i].first);
+    EXPECT_EQ(w.trayMenu.items[i].caption, items[i].second);
+    EXPECT_FALSE(w.trayMenu.items[i].checked) << items[i].first;
+  }
 }
 
 // Start-up runs the minute timer at its interval, and the window comes on top, in view.
