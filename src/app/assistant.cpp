@@ -5,7 +5,7 @@ namespace muan {
 Assistant::Assistant(Services& services)
     : services_(services),
       light_(services.displays, services.files),
-      rhythm_(services.clock),
+      rhythm_(services.clock, services.presence),
       settings_(services.files),
       volume_(services.system),
       tray_(services.tray, services.clock),
@@ -32,6 +32,8 @@ void Assistant::OnTimer(TimerId timer) {
       window_.ShowWarmth();
       break;
     case TimerId::QuietCheck:
+      window_.ShowHeldBack();
+      break;
     case TimerId::LevelNotice:
       break;
   }
@@ -43,6 +45,7 @@ void Assistant::OnSystemEvent(SystemEvent event) {
     case SystemEvent::Resumed:
     case SystemEvent::DisplaysChanged:
     case SystemEvent::SessionUnlocked:
+      if (event == SystemEvent::SessionUnlocked) rhythm_.SessionUnlocked();
       window_.ReapplyLight();
       services_.clock.StartTimer(TimerId::LightRecheck, kLightRecheckMilliseconds);
       window_.CatchUpWarmth();
@@ -51,6 +54,7 @@ void Assistant::OnSystemEvent(SystemEvent event) {
       window_.CatchUpWarmth();
       break;
     case SystemEvent::SessionLocked:
+      rhythm_.SessionLocked();
       break;
   }
 }

@@ -1,5 +1,7 @@
 #include "rhythm/rhythm.h"
 
+#include <utility>
+
 #include "base/number_text.h"
 #include "rhythm/clock_key.h"
 #include "rhythm/pop_up_frequency.h"
@@ -26,7 +28,9 @@ TickReport Rhythm::Tick(bool windowShown) {
   report.uptimeMinutes = UptimeMinutes(clock_.UptimeMilliseconds());
   report.uptimeCaption = UptimeCaption(report.uptimeMinutes);
   // In the first minute after the system starts the cycle stands still.
-  if (report.uptimeMinutes >= 1) cycleCounter_ = static_cast<std::int16_t>(cycleCounter_ + 1);
+  const bool counts = report.uptimeMinutes >= 1;
+  if (counts) cycleCounter_ = static_cast<std::int16_t>(cycleCounter_ + 1);
+  CountPopUp(counts);
   report.uptimeColour = UptimeColour(report.uptimeMinutes);
 
   if (cycleCounter_ == kMakerPageAt) report.panel = PanelPage::MakerPage;
@@ -35,12 +39,62 @@ TickReport Rhythm::Tick(bool windowShown) {
   report.reminderText = CheckReminder();
   report.bringForward = report.reminderText.has_value();
 
-  if (!windowShown && PopUpDue(choices_.popUpFrequency, cycleCounter_)) report.bringForward = true;
+  if (!windowShown && PopUpDue(choices_.popUpFrequency, popUpCounter_)) report.bringForward = true;
   if (cycleCounter_ == kCycleLength) cycleCounter_ = 0;
+  if (popUpCounter_ == kCycleLength) popUpCounter_ = 0;
 
   report.chime = Chime();
   if (!report.chime.empty()) report.bringForward = true;
+
+  // Held back, the window comes once, later; a chime's tones are for their minute only.
+  if (report.bringForward && choices_.quietWhenFullScreen &&
+      (held_ || presence_.Quiet() != QuietReason::None)) {
+    if (!held_) held_ = HeldBack{};
+    if (report.reminderText) held_->reminderText = std::exchange(report.reminderText, {});
+    report.bringForward = false;
+    report.chime.clear();
+    report.heldBack = true;
+  }
   return report;
+}
+
+std::optional<HeldBack> Rhythm::ReleaseHeld() {
+  if (!held_ || presence_.Quiet() != QuietReason::None) return std::nullopt;
+  return std::exchange(held_, std::nullopt);
+}
+
+bool Rhythm::Away() {
+  const std::int64_t breakMs = std::int64_t{choices_.naturalBreakMinutes} * 60000;
+  return presence_.IdleMilliseconds() >= breakMs;
+}
+
+// With natural breaks on, the first tick after the user came back from a break starts the
+// pop-up's count again, so the next pop-up comes a full interval after the return.
+void Rhythm::CountPopUp(bool counts) {
+  if (choices_.naturalBreakMinutes > 0) {
+    if (Away()) {
+      inBreak_ = true;
+    } else if (inBreak_) {
+      // The tick that sees the return is the count's zero.
+      inBreak_ = false;
+      popUpCounter_ = 0;
+      return;
+    }
+  }
+  if (counts) popUpCounter_ = static_cast<std::int16_t>(popUpCounter_ + 1);
+}
+
+void Rhythm::SessionLocked() { lockedAtMs_ = clock_.UptimeMilliseconds(); }
+
+void Rhythm::SessionUnlocked() {
+  if (!lockedAtMs_) return;
+  const std::int64_t lockedMs = clock_.UptimeMilliseconds() - *lockedAtMs_;
+  lockedAtMs_.reset();
+  if (choices_.naturalBreakMinutes > 0 &&
+      lockedMs >= std::int64_t{choices_.naturalBreakMinutes} * 60000) {
+    inBreak_ = false;
+    popUpCounter_ = 0;
+  }
 }
 
 // The clock is read afresh for each test.

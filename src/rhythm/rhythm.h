@@ -8,6 +8,7 @@
 #include "rhythm/rhythm_choices.h"
 #include "services/clock.h"
 #include "services/notices.h"
+#include "services/presence.h"
 
 namespace muan {
 
@@ -32,6 +33,16 @@ struct TickReport {
   std::optional<std::string> reminderText;  // the reminder fired: the hint box shows this
   bool bringForward = false;                // the reminder, the pop-up frequency or a chime
   std::vector<Tone> chime;
+  // The window was to come forward while the user must not be disturbed: it waits
+  // (Rhythm::ReleaseHeld), the chime's tones are not sounded.
+  bool heldBack = false;
+};
+
+// What waited while the user was not to be disturbed, shown once that ends.
+struct HeldBack {
+  std::optional<std::string> reminderText;  // the reminder that fired meanwhile, with its text
+
+  friend bool operator==(const HeldBack&, const HeldBack&) = default;
 };
 
 // The rhythm of the day: the uptime figure, the two-hour cycle of ticks that drives the pop-up
@@ -39,7 +50,7 @@ struct TickReport {
 // reminder. It reads the user's choices, never a control.
 class Rhythm {
  public:
-  explicit Rhythm(ClockService& clock) : clock_(clock) {}
+  Rhythm(ClockService& clock, PresenceService& presence) : clock_(clock), presence_(presence) {}
 
   RhythmChoices& Choices() { return choices_; }
   const RhythmChoices& Choices() const { return choices_; }
@@ -57,14 +68,31 @@ class Rhythm {
   // Disarms the reminder and sets its time to 0:0.
   void ResetReminder();
 
+  // Whether something waits to be shown; what it is, once the user may be disturbed again.
+  bool Holding() const { return held_.has_value(); }
+  std::optional<HeldBack> ReleaseHeld();
+
+  // The session was locked and unlocked again: a lock as long as a natural break is one.
+  void SessionLocked();
+  void SessionUnlocked();
+
  private:
+  // The user is away now, by the idle time or a long lock.
+  bool Away();
+  // The pop-up's own count: the cycle's, unless a natural break made it start again.
+  void CountPopUp(bool counts);
   // The reminder's text when it fires at this tick.
   std::optional<std::string> CheckReminder();
   std::vector<Tone> Chime();
 
   ClockService& clock_;
+  PresenceService& presence_;
   RhythmChoices choices_;
   std::int16_t cycleCounter_ = 0;
+  std::int16_t popUpCounter_ = 0;
+  bool inBreak_ = false;
+  std::optional<std::int64_t> lockedAtMs_;
+  std::optional<HeldBack> held_;
 };
 
 }  // namespace muan

@@ -21,6 +21,12 @@ struct RhythmChoices {
   bool halfHourChime = false;
   bool hourChime = true;
   ReminderChoices reminder;
+  // Nothing comes forward while a full-screen program, a presentation or the system's quiet time
+  // is in front; it comes once that ends.
+  bool quietWhenFullScreen = true;
+  // After the user has been away this many minutes the pop-up frequency counts again from their
+  // return; 0: the frequency counts from the start, breaks or not.
+  int naturalBreakMinutes = 0;
 };
 
 }  // namespace muan

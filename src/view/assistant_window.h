@@ -122,6 +122,10 @@ class AssistantWindow {
 
   // The minute tick (minuteTimer), every 60000 ms and once at start-up.
   void MinuteTick();
+  // What the tick held back while the user was not to be disturbed comes once that ends
+  // (TimerId::QuietCheck, every kQuietCheckMs while something waits).
+  void ShowHeldBack();
+  static constexpr int kQuietCheckMs = 5000;
 
   // Light control.
   void ApplyLight();

@@ -13,8 +13,23 @@ void AssistantWindow::MinuteTick() {
   if (tick.panel == PanelPage::HelpDocument) helpPanel.Navigate(HelpDocument());
   if (tick.reminderText) hintBox.SetText(*tick.reminderText);
   if (tick.bringForward) ShowAssistant();
-  for (const Tone& tone : tick.chime)
+  for (const Tone& tone : tick.chime) {
     parts_.services.system.Beep(tone.frequency, tone.milliseconds);
+  }
+  // Looked at again on a short timer, only while something waits.
+  if (tick.heldBack) parts_.services.clock.StartTimer(TimerId::QuietCheck, kQuietCheckMs);
+}
+
+void AssistantWindow::ShowHeldBack() {
+  if (!parts_.rhythm.Holding()) {
+    parts_.services.clock.StopTimer(TimerId::QuietCheck);
+    return;
+  }
+  const std::optional<HeldBack> held = parts_.rhythm.ReleaseHeld();
+  if (!held) return;
+  parts_.services.clock.StopTimer(TimerId::QuietCheck);
+  if (held->reminderText) hintBox.SetText(*held->reminderText);
+  ShowAssistant();
 }
 
 }  // namespace muan

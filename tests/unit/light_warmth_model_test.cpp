@@ -75,8 +75,8 @@ TEST_F(WarmDesk, AStepOfAFadeLoadsEachDisplayOnceEvenWhenOneRefuses) {
   light.SetWarmth(4900);
   EXPECT_EQ(Loads(), (std::vector<int>{2, 2, 2}));
   // The one that refuses keeps what it had; the others are warm.
-  EXPECT_EQ(displays.Ramps(), (Ramps{Made(IdentityRamp(), 0, 4900), Calibrated(),
-                                     Made(Dim(), 0, 4900)}));
+  EXPECT_EQ(displays.Ramps(),
+            (Ramps{Made(IdentityRamp(), 0, 4900), Calibrated(), Made(Dim(), 0, 4900)}));
 }
 
 TEST_F(WarmDesk, TheLevelIsAppliedToTheWarmWordsAndKeepsItsPlaceWhenTheWarmthChanges) {
@@ -151,8 +151,8 @@ TEST_F(WarmDesk, FixWhileWarmGivesTheBackupWithTheWarmth) {
   light.SetWarmth(kNight);
   const LightOutcome outcome = light.Fix(3);
   EXPECT_EQ(outcome.level, 0);
-  EXPECT_EQ(displays.Ramps(), (Ramps{Made(Dim(), 0, kNight), Made(Calibrated(), 0, kNight),
-                                     Made(Dim(), 0, kNight)}));
+  EXPECT_EQ(displays.Ramps(),
+            (Ramps{Made(Dim(), 0, kNight), Made(Calibrated(), 0, kNight), Made(Dim(), 0, kNight)}));
   light.SetWarmth(kNeutralKelvin);
   EXPECT_EQ(displays.Ramps(), (Ramps{Dim(), Calibrated(), Dim()}));
 }

@@ -16,7 +16,8 @@ const std::string kNotANumber = "“时”和“分”须填写数字（如 7 �
 // window forward.
 struct ReminderFixture {
   FakeClock clock;
-  Rhythm rhythm{clock};
+  testing::FakePresence presence;
+  Rhythm rhythm{clock, presence};
   ReminderChoices& reminder = rhythm.Choices().reminder;
 
   ReminderFixture() {

@@ -19,7 +19,8 @@ const std::vector<Tone> kHourChime = {{3100, 150}, {3200, 100}, {3100, 150}};
 // The rhythm in the middle of a run: up for a few minutes, at a clock minute that chimes nothing.
 struct RhythmFixture {
   FakeClock clock;
-  Rhythm rhythm{clock};
+  testing::FakePresence presence;
+  Rhythm rhythm{clock, presence};
 
   RhythmFixture() {
     clock.uptimeMilliseconds = 5 * kMinute;

@@ -1,5 +1,3 @@
-#include "warmth/warm_light.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 #include <optional>
 
 #include "warmth/local_seconds.h"
+#include "warmth/warm_light.h"
 
 namespace muan {
 namespace {
