@@ -10,7 +10,6 @@
 namespace muan::testing {
 namespace {
 
-constexpr int kLeftButtonUp = 514;
 constexpr int kRightButtonUp = 517;
 
 // The program after start-up, its icon in the tray, at a quiet clock minute.
