@@ -9,11 +9,15 @@ Assistant::Assistant(Services& services)
       settings_(services.files),
       volume_(services.system),
       tray_(services.tray, services.clock),
-      window_(WindowParts{services, light_, rhythm_, settings_, volume_, tray_, warmth_}) {}
+      hotKeys_(services.hotKeys),
+      signIn_(services.registry, services.files),
+      window_(WindowParts{services, light_, rhythm_, settings_, volume_, tray_, warmth_, hotKeys_,
+                          signIn_}) {}
 
-void Assistant::Start() {
+void Assistant::Start(const StartOptions& options) {
   services_.clock.StartTimer(TimerId::Minute, window_.minuteTimer.interval);
-  window_.Load();
+  window_.Load(options.trayOnly);
+  signIn_.RepairAfterAMove();
 }
 
 void Assistant::OnTimer(TimerId timer) {
@@ -35,6 +39,7 @@ void Assistant::OnTimer(TimerId timer) {
       window_.ShowHeldBack();
       break;
     case TimerId::LevelNotice:
+      window_.HideKeyNotice();
       break;
   }
 }
@@ -46,6 +51,8 @@ void Assistant::OnSystemEvent(SystemEvent event) {
     case SystemEvent::DisplaysChanged:
     case SystemEvent::SessionUnlocked:
       if (event == SystemEvent::SessionUnlocked) rhythm_.SessionUnlocked();
+      // The system may have let go of the keys, and one another program held may be free.
+      if (event != SystemEvent::DisplaysChanged) hotKeys_.RegisterAgain();
       window_.ReapplyLight();
       services_.clock.StartTimer(TimerId::LightRecheck, kLightRecheckMilliseconds);
       window_.CatchUpWarmth();
@@ -59,7 +66,7 @@ void Assistant::OnSystemEvent(SystemEvent event) {
   }
 }
 
-void Assistant::OnHotKey(HotKeyId /*key*/) {}
+void Assistant::OnHotKey(HotKeyId key) { window_.HotKeyPressed(key); }
 
 // The end of the session is the exit from the tray menu: the displays get their ramps back and
 // the icon leaves, before Windows has to end the program. A cancelled end changes nothing.

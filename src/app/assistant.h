@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/start_options.h"
+#include "autostart/sign_in_start.h"
+#include "keys/hot_keys.h"
 #include "light/light.h"
 #include "rhythm/rhythm.h"
 #include "services/hotkeys.h"
@@ -25,9 +28,13 @@ class Assistant {
   AssistantWindow& Window() { return window_; }
   Light& LightControl() { return light_; }
   Rhythm& RhythmOfDay() { return rhythm_; }
+  HotKeys& Keys() { return hotKeys_; }
+  SignInStart& StartWithWindows() { return signIn_; }
 
   // The window exists: its load handler runs, and the minute timer runs from now on.
-  void Start();
+  void Start(const StartOptions& options = {});
+  // Another copy was started and asks this one to show its window.
+  void OnShowRequest() { window_.ShowAssistant(); }
   void OnTimer(TimerId timer);
   // What the system tells: after resume, a display change and unlock, what the user applied is
   // loaded again where it was lost, now and once more a little later.
@@ -57,6 +64,8 @@ class Assistant {
   Volume volume_;
   TrayIcon tray_;
   WarmLight warmth_;
+  HotKeys hotKeys_;
+  SignInStart signIn_;
   AssistantWindow window_;
 };
 

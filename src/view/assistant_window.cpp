@@ -49,7 +49,8 @@ void AssistantWindow::BindEvents() {
   minuteTimer.onTimer = [this] { MinuteTick(); };
   trayMenu.items[0].onClick = [this] { ShowAssistant(); };
   trayMenu.items[1].onClick = [this] { ToggleWarmth(); };
-  trayMenu.items[3].onClick = [this] { ExitProgram(); };
+  trayMenu.items[3].onClick = [this] { ToggleSignInStart(); };
+  trayMenu.items[4].onClick = [this] { ExitProgram(); };
 }
 
 RhythmChoices& AssistantWindow::Choices() { return parts_.rhythm.Choices(); }

@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "autostart/sign_in_start.h"
 #include "controls/buttons.h"
 #include "controls/display_controls.h"
 #include "controls/form_window.h"
 #include "controls/text_boxes.h"
 #include "controls/trackbar.h"
+#include "keys/hot_keys.h"
 #include "light/light.h"
 #include "rhythm/rhythm.h"
 #include "services/services.h"
@@ -28,6 +30,8 @@ struct WindowParts {
   Volume& volume;
   TrayIcon& tray;
   WarmLight& warmth;
+  HotKeys& hotKeys;
+  SignInStart& signIn;
 };
 
 // The pages of the window, of which one is in view.
@@ -109,8 +113,9 @@ class AssistantWindow {
   Timer minuteTimer;
   Menu trayMenu;
 
-  // Start-up: the window's load handler, run once before the window is first shown.
-  void Load();
+  // Start-up: the window's load handler, run once before the window is first shown. In the
+  // tray only (a start with Windows) the window stays hidden and the icon goes in at once.
+  void Load(bool trayOnly = false);
   // The window has been drawn for the first time: what the user does not need in the first
   // moment (the tray icon) is done now.
   void FirstDrawn();
@@ -158,6 +163,16 @@ class AssistantWindow {
   // "暖色护眼" in the tray menu: warm now, or not warm now, until the schedule next changes.
   void ToggleWarmth();
 
+  // A global key: a light level darker or lighter, the light back, warmth on or off. The light's
+  // keys do nothing while the light commands cannot be used (no backup yet), as the slider.
+  void HotKeyPressed(HotKeyId key);
+  // The short notice of what a key did goes (TimerId::LevelNotice).
+  void HideKeyNotice();
+  static constexpr int kKeyNoticeMs = 1500;
+
+  // "开机启动" in the tray menu: the program starts with Windows, in the tray, or no longer.
+  void ToggleSignInStart();
+
   // Tray and lifecycle.
   void TrayEvent(int mouseMessage);
   // The close box: the window only hides, the icon brings it back. Always true: the close is
@@ -181,6 +196,8 @@ class AssistantWindow {
   WindowParts parts_;
   bool trayWanted_ = false;
   bool trayAdded_ = false;
+  // Shows what a key did near the tray for a moment.
+  void FlashKeyNotice(const std::string& text);
 };
 
 }  // namespace muan

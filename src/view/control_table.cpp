@@ -93,6 +93,7 @@ AssistantWindow::AssistantWindow(WindowParts parts)
                {{"sys", "眸安", {}, false},
                 {"warm", "暖色护眼(&W)", {}, false},
                 {"more", "更多设置(&M)…", {}, false},
+                {"autostart", "开机启动(&S)", {}, false},
                 {"exit", "退出", {}, false}}},
       parts_(parts) {
   backButton.SetToolTip("返回");

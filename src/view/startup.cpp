@@ -5,7 +5,7 @@ namespace muan {
 // Start-up, in the order the program has always followed: the window on top, the displays'
 // baselines, the settings, the light commands' availability, one tick at once, the window
 // colour, the volume, the frequency list, the tray icon, the help document, and the window shown.
-void AssistantWindow::Load() {
+void AssistantWindow::Load(bool trayOnly) {
   window.MakeTopmost();
   parts_.light.Start();
   const SettingsFile::Reading settings = parts_.settings.Load();
@@ -17,10 +17,12 @@ void AssistantWindow::Load() {
   parts_.volume.Push();
   for (const char* item : {"30", "60", "120"}) popUpFrequency.AddItem(item);
   // The icon goes into the tray once the window has been drawn for the first time: the shell
-  // can take a while, and the window need not wait for it (AssistantWindow::FirstDrawn).
+  // can take a while, and the window need not wait for it (AssistantWindow::FirstDrawn). A
+  // window that stays hidden is never drawn: the icon goes in at once.
   trayWanted_ = true;
+  if (trayOnly) FirstDrawn();
   helpPanel.Navigate(HelpDocument());
-  ShowAssistant();
+  if (!trayOnly) ShowAssistant();
   // The warmth of the moment, a start in the night included, comes with the short fade.
   CatchUpWarmth();
   // Told once the window is in view, so that the user sees what the message is about.

@@ -1,4 +1,5 @@
 #include "view/assistant_window.h"
+#include "view/window_texts.h"
 
 namespace muan {
 
@@ -9,6 +10,7 @@ void AssistantWindow::TrayEvent(int mouseMessage) {
   switch (TrayActionFor(mouseMessage)) {
     case TrayAction::OpenMenu: {
       trayMenu.items[1].checked = parts_.warmth.Warm(CivilTimeOf(parts_.services.clock.Now()));
+      trayMenu.items[3].checked = parts_.signIn.Enabled();
       std::vector<MenuEntry> entries;
       for (const MenuItem& item : trayMenu.items) entries.push_back({item.caption, item.checked});
       const std::optional<std::size_t> chosen = parts_.services.tray.PopupMenu(entries);
@@ -36,7 +38,14 @@ bool AssistantWindow::CloseToTray() {
 void AssistantWindow::ExitProgram() {
   parts_.light.PutBaselinesBack();
   parts_.tray.Remove();
+  parts_.hotKeys.Release();
   window.End();
+}
+
+void AssistantWindow::ToggleSignInStart() {
+  if (!parts_.signIn.Set(!parts_.signIn.Enabled())) {
+    parts_.services.notices.InfoBox({kSignInNotWritten, kSignInTitle});
+  }
 }
 
 }  // namespace muan

@@ -18,10 +18,12 @@ declare -A allowed=(
   [sound]="base services"
   [tray]="base services"
   [help]="base services"
+  [keys]="base services"
+  [autostart]="base services"
   [warmth]="base services"
-  [view]="base services pictures controls light rhythm settings sound tray help warmth"
-  [app]="base services pictures controls light rhythm settings sound tray help warmth view"
-  [platform]="base services pictures controls light rhythm settings sound tray help warmth view app"
+  [view]="base services pictures controls light rhythm settings sound tray help warmth keys autostart"
+  [app]="base services pictures controls light rhythm settings sound tray help warmth keys autostart view"
+  [platform]="base services pictures controls light rhythm settings sound tray help warmth keys autostart view app"
 )
 
 faults=0

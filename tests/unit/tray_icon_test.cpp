@@ -255,8 +255,9 @@ TEST_F(Tray, ARightClickOpensTheMenuWithTheAssistantFirstAndExitLast) {
   w.CloseToTray();
   f.app.OnTrayEvent(kRightUp);
   ASSERT_EQ(shell.menus.size(), 1u);
-  EXPECT_EQ(Captions(shell.menus[0]),
-            (std::vector<std::string>{"眸安", "暖色护眼(&W)", "更多设置(&M)…", "退出"}));
+  EXPECT_EQ(
+      Captions(shell.menus[0]),
+      (std::vector<std::string>{"眸安", "暖色护眼(&W)", "更多设置(&M)…", "开机启动(&S)", "退出"}));
   EXPECT_TRUE(std::none_of(shell.menus[0].begin(), shell.menus[0].end(),
                            [](const MenuEntry& entry) { return entry.checked; }));
   EXPECT_FALSE(w.window.Visible());

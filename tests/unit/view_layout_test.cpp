@@ -250,8 +250,11 @@ TEST(ControlTable, TheWindowTimerAndMenu) {
   EXPECT_EQ(w.trayMenu.name, "system");
   EXPECT_EQ(w.trayMenu.caption, "系统菜单");
   // The program's own entry first, its new commands between, the exit always last.
-  const std::vector<std::pair<std::string, std::string>> items = {
-      {"sys", "眸安"}, {"warm", "暖色护眼(&W)"}, {"more", "更多设置(&M)…"}, {"exit", "退出"}};
+  const std::vector<std::pair<std::string, std::string>> items = {{"sys", "眸安"},
+                                                                  {"warm", "暖色护眼(&W)"},
+                                                                  {"more", "更多设置(&M)…"},
+                                                                  {"autostart", "开机启动(&S)"},
+                                                                  {"exit", "退出"}};
   ASSERT_EQ(w.trayMenu.items.size(), items.size());
   for (std::size_t i = 0; i < items.size(); ++i) {
     EXPECT_EQ(w.trayMenu.items[i].name, items[i].first);
