@@ -1,5 +1,7 @@
 #include "app/assistant.h"
 
+#include "light/display_status.h"
+
 namespace muan {
 
 Assistant::Assistant(Services& services)
@@ -12,7 +14,17 @@ Assistant::Assistant(Services& services)
       hotKeys_(services.hotKeys),
       signIn_(services.registry, services.files),
       window_(WindowParts{services, light_, rhythm_, settings_, volume_, tray_, warmth_, hotKeys_,
-                          signIn_}) {}
+                          signIn_}) {
+  light_.SetReasonFinder([this](const Display& display) { return LikelyReasonFor(display); });
+}
+
+// A display that refused names its likely reason: what the system says of it, of the session
+// and of the range Windows allows.
+std::string Assistant::LikelyReasonFor(const Display& display) {
+  return LikelyReason(HindranceOf(services_.displays.Limits(display),
+                                  services_.displays.RemoteSession(),
+                                  services_.registry.GammaRange()));
+}
 
 void Assistant::Start(const StartOptions& options) {
   services_.clock.StartTimer(TimerId::Minute, window_.minuteTimer.interval);

@@ -57,6 +57,8 @@ class Assistant {
   static constexpr int kLightRecheckMilliseconds = 5000;
 
  private:
+  std::string LikelyReasonFor(const Display& display);
+
   Services& services_;
   Light light_;
   Rhythm rhythm_;

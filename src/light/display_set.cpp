@@ -23,8 +23,9 @@ void Relist(DisplayLight& light, const Display& listed) {
 
 }  // namespace
 
-void LightResult::Add(bool isPrimary, LoadOutcome outcome) {
-  if (isPrimary) primary = outcome;
+void LightResult::Add(const Display& display, LoadOutcome outcome) {
+  if (display.primary) primary = outcome;
+  if (outcome == LoadOutcome::Refused && !refused) firstRefusing = display;
   refused = refused || outcome == LoadOutcome::Refused;
   unreadable = unreadable || outcome == LoadOutcome::Unreadable;
 }
@@ -136,9 +137,8 @@ LightResult DisplaySet::Load(const std::function<LoadTarget(DisplayLight&)>& tar
 
   LightResult result;
   for (DisplayLight* light : order) {
-    const bool isPrimary = light->display.primary;
     const LoadTarget wanted = target(*light);
-    if (wanted.unreadable) result.Add(isPrimary, LoadOutcome::Unreadable);
+    if (wanted.unreadable) result.Add(light->display, LoadOutcome::Unreadable);
     if (!wanted.ramp) continue;
     if (pass.onlyIfLost) {
       const std::optional<GammaRamp> carried = service_.ReadRamp(light->display);
@@ -152,7 +152,7 @@ LightResult DisplaySet::Load(const std::function<LoadTarget(DisplayLight&)>& tar
     } else if (load.carried) {
       light->carried = *load.carried;
     }
-    result.Add(isPrimary, load.accepted ? LoadOutcome::Accepted : LoadOutcome::Refused);
+    result.Add(light->display, load.accepted ? LoadOutcome::Accepted : LoadOutcome::Refused);
   }
   return result;
 }

@@ -46,10 +46,12 @@ enum class LoadOutcome { Accepted, Refused, Unreadable };
 // What a light command found on all the displays, told to the user once.
 struct LightResult {
   LoadOutcome primary = LoadOutcome::Accepted;
-  bool refused = false;     // a display did not take its ramp
+  bool refused = false;  // a display did not take its ramp
+  // The first display that did not, to find out why.
+  std::optional<Display> firstRefusing;
   bool unreadable = false;  // a display's ramp could not be read, so nothing was loaded into it
 
-  void Add(bool isPrimary, LoadOutcome outcome);
+  void Add(const Display& display, LoadOutcome outcome);
   bool AllAccepted() const { return !refused && !unreadable; }
 };
 

@@ -7,6 +7,12 @@
 
 namespace muan {
 
+std::string Light::Problems(const LightResult& result) const {
+  std::string reason;
+  if (result.firstRefusing && reasonFinder_) reason = reasonFinder_(*result.firstRefusing);
+  return DescribeLightProblems(result, reason);
+}
+
 std::optional<int> Light::PrimaryLevel(int preferred) const {
   const DisplayLight* primary = displays_.Primary();
   if (primary == nullptr || !primary->baseline || !primary->carried) return std::nullopt;
@@ -34,9 +40,9 @@ LightOutcome Light::Ok(int level) {
   displays_.SetNewcomerOffset(offset);
   LightOutcome outcome;
   if (result.primary == LoadOutcome::Refused) outcome.level = PrimaryLevel(level);
-  outcome.notice = {result.AllAccepted() ? kLevelSetPrefix + std::to_string(level)
-                                         : DescribeLightProblems(result),
-                    kLightTitle};
+  outcome.notice = {
+      result.AllAccepted() ? kLevelSetPrefix + std::to_string(level) : Problems(result),
+      kLightTitle};
   return outcome;
 }
 
@@ -53,9 +59,9 @@ LightOutcome Light::Restore() {
   } else if (result.primary == LoadOutcome::Refused) {
     outcome.level = PrimaryLevel(0);
   }
-  outcome.notice = {result.AllAccepted() ? std::string(kRestored)
-                                         : DescribeLightProblems(result) + "\n" + kSoundRestored,
-                    kRestoreTitle};
+  outcome.notice = {
+      result.AllAccepted() ? std::string(kRestored) : Problems(result) + "\n" + kSoundRestored,
+      kRestoreTitle};
   return outcome;
 }
 
@@ -121,8 +127,7 @@ LightOutcome Light::Fix(int level) {
   LightOutcome outcome;
   outcome.level =
       result.primary == LoadOutcome::Accepted ? std::optional<int>(0) : PrimaryLevel(level);
-  outcome.notice = {result.AllAccepted() ? std::string(kFixed) : DescribeLightProblems(result),
-                    kFixTitle};
+  outcome.notice = {result.AllAccepted() ? std::string(kFixed) : Problems(result), kFixTitle};
   return outcome;
 }
 

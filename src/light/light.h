@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "light/backup_files.h"
 #include "light/display_set.h"
@@ -59,6 +62,12 @@ class Light {
 
   const DisplaySet& Displays() const { return displays_; }
 
+  // Where the likely reason a display refused its ramp comes from; without one the user is told
+  // only that it refused.
+  void SetReasonFinder(std::function<std::string(const Display&)> finder) {
+    reasonFinder_ = std::move(finder);
+  }
+
  private:
   // The light level the primary is found to carry, nearest `preferred`; nothing when it carries
   // none or has no baseline.
@@ -67,8 +76,12 @@ class Light {
   // Protect's capture of one display's ramp as its baseline; false when it has none.
   bool Capture(DisplayLight& light);
 
+  // What the user is told of the problems a command met.
+  std::string Problems(const LightResult& result) const;
+
   DisplaySet displays_;
   BackupFiles backup_;
+  std::function<std::string(const Display&)> reasonFinder_;
 };
 
 }  // namespace muan

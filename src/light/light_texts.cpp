@@ -2,10 +2,13 @@
 
 namespace muan {
 
-std::string DescribeLightProblems(const LightResult& result) {
+std::string DescribeLightProblems(const LightResult& result, const std::string& reason) {
   std::string text;
   if (result.unreadable) text = kDisplayUnreadable;
-  if (result.refused) text += (text.empty() ? "" : "\n") + std::string(kDisplayRefused);
+  if (result.refused) {
+    text += (text.empty() ? "" : "\n") + std::string(kDisplayRefused);
+    if (!reason.empty()) text += "\n" + reason;
+  }
   return text;
 }
 

@@ -32,8 +32,9 @@ inline constexpr const char* kProtectOthersFailed =
 inline constexpr const char* kBackupMissing = "找不到或无法读取备份文件 data";
 inline constexpr const char* kDisplayUnchanged = "显示器亮度未改变";
 
-// The problems a command met on the displays, one a line; empty when there were none.
-std::string DescribeLightProblems(const LightResult& result);
+// The problems a command met on the displays, one a line, and the likely reason a display
+// refused (`reason`, empty when none is known); empty when there were none.
+std::string DescribeLightProblems(const LightResult& result, const std::string& reason = {});
 
 // What is wrong with a backup file that cannot be loaded: `line` is 1-based, `values` the
 // values found when there are too few.

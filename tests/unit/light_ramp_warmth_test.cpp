@@ -1,5 +1,3 @@
-#include "light/light_ramp.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +8,7 @@
 
 #include "fakes/fake_displays.h"
 #include "light/light_level.h"
+#include "light/light_ramp.h"
 #include "light/ramp_arithmetic.h"
 
 namespace muan {

@@ -15,8 +15,8 @@
 
 #include "pictures/picture_codec.h"
 #include "pictures/picture_dib.h"
-#include "pictures/picture_scaling.h"
 #include "pictures/picture_ids.h"
+#include "pictures/picture_scaling.h"
 
 namespace muan {
 namespace {

@@ -7,6 +7,7 @@
 #include "platform/win32/fatal_error.h"
 #include "platform/win32/program_icon.h"
 #include "platform/win32/wide_text.h"
+#include "platform/win32/win32_instance.h"
 #include "platform/win32/window_messages.h"
 #include "view/control_table.h"
 
@@ -68,6 +69,11 @@ MainWindow::MainWindow(Assistant& assistant, Win32Services& services, HINSTANCE 
   taskbarCreated_ = ::RegisterWindowMessageW(L"TaskbarCreated");
   if (taskbarCreated_ != 0) {
     ::ChangeWindowMessageFilterEx(window_, taskbarCreated_, MSGFLT_ALLOW, nullptr);
+  }
+  // A second copy asks this one to show its window.
+  showRequest_ = ShowWindowRequestMessage();
+  if (showRequest_ != 0) {
+    ::ChangeWindowMessageFilterEx(window_, showRequest_, MSGFLT_ALLOW, nullptr);
   }
 
   view_.window.AttachPeer(this);
@@ -339,6 +345,10 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       ::RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
       return 0;
     default:
+      if (message == showRequest_ && showRequest_ != 0) {
+        assistant_.OnShowRequest();
+        return 1;
+      }
       if (message == taskbarCreated_ && taskbarCreated_ != 0) {
         assistant_.OnShellRestarted();
         return 0;

@@ -74,6 +74,8 @@ class MainWindow final : public WindowPeer {
   HWND window_ = nullptr;
   // The shell's message that it has started anew, with an empty tray.
   UINT taskbarCreated_ = 0;
+  // A second copy's request to show the window.
+  UINT showRequest_ = 0;
   bool shownBefore_ = false;
 };
 
