@@ -62,17 +62,19 @@ IniDocument::Line ReadLine(std::string_view text, const std::string& section, in
 }  // namespace
 
 IniDocument IniDocument::Parse(std::string_view text) {
-  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+  // A mark written twice over (some editors add one to a file that has one) is skipped too: a
+  // mark left in the first line would vanish at the next read of what is written.
+  while (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
     text.remove_prefix(kByteOrderMark.size());
   }
   IniDocument document;
   std::string section;
   int number = 0;
   while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view lineText = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    if (!lineText.empty() && lineText.back() == '\r') lineText.remove_suffix(1);
+    const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
+    const std::string_view lineText = text.substr(0, end);
+    const std::size_t lineEnd = text.substr(end, 2) == "\r\n" ? 2 : 1;
+    text.remove_prefix(std::min(end + lineEnd, text.size()));
     Line line = ReadLine(lineText, section, ++number);
     if (line.kind == LineKind::Section) section = line.section;
     document.lines_.push_back(std::move(line));
@@ -101,7 +103,7 @@ void IniDocument::Set(std::string_view section, std::string_view key, std::strin
 
   Line entry;
   entry.kind = LineKind::Entry;
-  entry.key = WithoutLineBreaks(key);
+  entry.key = std::string(Trimmed(WithoutLineBreaks(key)));
   entry.value = std::string(Trimmed(newValue));
   entry.text = entry.key + " = " + newValue;
 
@@ -119,7 +121,7 @@ void IniDocument::Set(std::string_view section, std::string_view key, std::strin
     return;
   }
 
-  const std::string sectionName = WithoutLineBreaks(section);
+  const std::string sectionName(Trimmed(WithoutLineBreaks(section)));
   if (!lines_.empty() && lines_.back().kind != LineKind::Blank) {
     lines_.push_back(Line{LineKind::Blank, "", lines_.back().section, "", "", 0});
   }

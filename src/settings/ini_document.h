@@ -9,12 +9,12 @@ namespace muan {
 // An INI file kept line by line, so that writing it back changes only the lines that were set:
 // comments, blank lines, unknown sections and keys and their order stay as they were.
 //
-// Reading: a UTF-8 byte-order mark at the start is skipped; lines end in LF or CR LF. A line is
-// blank (spaces and tabs only), a comment (first non-blank character ";" or "#"), a section
-// ("[name]"), an entry ("key = value": the key is what stands before the first "=", the value
-// what follows it, both without the spaces and tabs around them) or, when it is none of these,
-// unreadable. Entries before the first section belong to the section "". Section and key names
-// compare without regard to ASCII case, as Windows' own INI files do.
+// Reading: UTF-8 byte-order marks at the start are skipped; a line ends at CR LF, LF or a lone CR
+// (as Notepad reads them). A line is blank (spaces and tabs only), a comment (first non-blank
+// character ";" or "#"), a section ("[name]"), an entry ("key = value": the key is what stands
+// before the first "=", the value what follows it, both without the spaces and tabs around them)
+// or, when it is none of these, unreadable. Entries before the first section belong to the section
+// "". Section and key names compare without regard to ASCII case, as Windows' own INI files do.
 //
 // A key named twice in a section (or in two sections of the same name): the first counts, the
 // later ones are kept as they stand and otherwise ignored.
@@ -48,7 +48,8 @@ class IniDocument {
   // file spells it); a missing key is added to the first section of that name, after its last
   // line that is neither blank nor a comment (so before the blank lines and comments that lead
   // into the next section); a missing section is added at the end, after a blank line. Line
-  // breaks in the key or the value are left out: they would end the line.
+  // breaks in the names or the value are left out, since they would end the line, and blanks
+  // around a new name, since a read would leave them out.
   void Set(std::string_view section, std::string_view key, std::string_view value);
 
   std::string Render() const;

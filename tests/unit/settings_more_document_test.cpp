@@ -89,9 +89,12 @@ TEST(IniDocumentParse, AMarkAndEitherLineEndReadTheSame) {
       {"CR LF", "[warm]\r\nnight = 3000\r\n\r\nmode = sun\r\n"},
       {"LF", "[warm]\nnight = 3000\n\nmode = sun\n"},
       {"mixed", "[warm]\r\nnight = 3000\n\r\nmode = sun\n"},
+      {"lone CR, as old Mac files end lines", "[warm]\rnight = 3000\r\rmode = sun\r"},
+      {"LF CR is two line ends", "[warm]\nnight = 3000\n\rmode = sun"},
       {"no last line end", "[warm]\r\nnight = 3000\r\n\r\nmode = sun"},
       {"mark and CR LF", "\xEF\xBB\xBF[warm]\r\nnight = 3000\r\n\r\nmode = sun\r\n"},
       {"mark and LF", "\xEF\xBB\xBF[warm]\nnight = 3000\n\nmode = sun\n"},
+      {"two marks", "\xEF\xBB\xBF\xEF\xBB\xBF[warm]\nnight = 3000\n\nmode = sun\n"},
   };
   for (const Case& c : cases) {
     const IniDocument document = IniDocument::Parse(c.text);
@@ -216,6 +219,13 @@ TEST(IniDocumentSet, LineBreaksInAValueDoNotSplitTheLine) {
   const IniDocument reread = IniDocument::Parse(document.Render());
   EXPECT_EQ(reread.Lines().size(), 3u);
   EXPECT_EQ(reread.Find("a", "y"), nullptr);
+}
+
+TEST(IniDocumentSet, ANewKeyAndSectionAreWrittenAsTheyWouldBeRead) {
+  IniDocument document;
+  document.Set(" b ", " spaced\r\n ", "1");
+  EXPECT_EQ(document.Render(), "[b]\r\nspaced = 1\r\n");
+  EXPECT_EQ(IniDocument::Parse(document.Render()).Find("b", "spaced")->value, "1");
 }
 
 }  // namespace
