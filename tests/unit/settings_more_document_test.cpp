@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,14 @@ std::vector<Seen> SeenIn(const IniDocument& document) {
     seen.push_back({line.kind, line.section, line.key, line.value, line.number});
   }
   return seen;
+}
+
+// The value of the entry that counts, or nothing when there is none.
+std::optional<std::string> ValueOf(const IniDocument& document, const char* section,
+                                   const char* key) {
+  const IniDocument::Line* line = document.Find(section, key);
+  if (line == nullptr) return std::nullopt;
+  return line->value;
 }
 
 void PrintTo(const Seen& s, std::ostream* out) {
@@ -108,7 +118,7 @@ TEST(IniDocumentParse, OnlyAMarkAtTheVeryStartIsSkipped) {
   const IniDocument document = IniDocument::Parse("[a]\r\n\xEF\xBB\xBFkey = 1\r\n");
   ASSERT_EQ(document.Lines().size(), 2u);
   EXPECT_EQ(document.Lines()[1].key, "\xEF\xBB\xBFkey");
-  EXPECT_EQ(document.Find("a", "key"), nullptr);
+  EXPECT_EQ(ValueOf(document, "a", "key"), std::nullopt);
   EXPECT_EQ(document.Render(), "[a]\r\n\xEF\xBB\xBFkey = 1\r\n");
 }
 
@@ -130,13 +140,12 @@ TEST(IniDocumentFind, TheFirstOfAKeyCountsInAnyCaseAndAcrossRepeatedSections) {
       "[Warm]\r\n"
       "night = 5000\r\n"
       "fade = 10\r\n");
-  ASSERT_NE(document.Find("warm", "night"), nullptr);
-  EXPECT_EQ(document.Find("warm", "night")->value, "3000");
+  EXPECT_EQ(ValueOf(document, "warm", "night"), "3000");
+  ASSERT_NE(document.Find("WARM", "Night"), nullptr);
   EXPECT_EQ(document.Find("WARM", "Night")->number, 2);
-  ASSERT_NE(document.Find("warm", "fade"), nullptr);
-  EXPECT_EQ(document.Find("warm", "fade")->value, "10") << "a second [warm] continues the first";
-  EXPECT_EQ(document.Find("keys", "night"), nullptr);
-  EXPECT_EQ(document.Find("rhythm", "fade"), nullptr);
+  EXPECT_EQ(ValueOf(document, "warm", "fade"), "10") << "a second [warm] continues the first";
+  EXPECT_EQ(ValueOf(document, "keys", "night"), std::nullopt);
+  EXPECT_EQ(ValueOf(document, "rhythm", "fade"), std::nullopt);
 }
 
 TEST(IniDocumentSet, RewritesOnlyTheLineThatCounts) {
@@ -153,7 +162,7 @@ TEST(IniDocumentSet, RewritesOnlyTheLineThatCounts) {
             "Night = 3400\r\n"
             "night = 4000\r\n"
             "other =  x  \r\n");
-  EXPECT_EQ(document.Find("warm", "night")->value, "3400");
+  EXPECT_EQ(ValueOf(document, "warm", "night"), "3400");
 }
 
 TEST(IniDocumentSet, AddsAMissingKeyAfterTheLastSettingOfItsSection) {
@@ -185,7 +194,7 @@ TEST(IniDocumentSet, AddsAMissingKeyAfterTheLastSettingOfItsSection) {
             "lighter = off\r\n"
             "[warm]\r\n"
             "fade = 5\r\n");
-  EXPECT_EQ(document.Find("warm", "night")->value, "3000");
+  EXPECT_EQ(ValueOf(document, "warm", "night"), "3000");
 }
 
 TEST(IniDocumentSet, AddsAMissingSectionAtTheEnd) {
@@ -206,8 +215,7 @@ TEST(IniDocumentSet, AddsAMissingSectionAtTheEnd) {
     IniDocument document = IniDocument::Parse(c.text);
     document.Set("rhythm", "natural_break", "5");
     EXPECT_EQ(document.Render(), c.rendered) << c.what;
-    ASSERT_NE(document.Find("rhythm", "natural_break"), nullptr) << c.what;
-    EXPECT_EQ(document.Find("rhythm", "natural_break")->value, "5") << c.what;
+    EXPECT_EQ(ValueOf(document, "rhythm", "natural_break"), "5") << c.what;
   }
 }
 
@@ -218,14 +226,14 @@ TEST(IniDocumentSet, LineBreaksInAValueDoNotSplitTheLine) {
   EXPECT_EQ(document.Render(), "[a]\r\nk = xy = 2\r\nnew = pq\r\n");
   const IniDocument reread = IniDocument::Parse(document.Render());
   EXPECT_EQ(reread.Lines().size(), 3u);
-  EXPECT_EQ(reread.Find("a", "y"), nullptr);
+  EXPECT_EQ(ValueOf(reread, "a", "y"), std::nullopt);
 }
 
 TEST(IniDocumentSet, ANewKeyAndSectionAreWrittenAsTheyWouldBeRead) {
   IniDocument document;
   document.Set(" b ", " spaced\r\n ", "1");
   EXPECT_EQ(document.Render(), "[b]\r\nspaced = 1\r\n");
-  EXPECT_EQ(IniDocument::Parse(document.Render()).Find("b", "spaced")->value, "1");
+  EXPECT_EQ(ValueOf(IniDocument::Parse(document.Render()), "b", "spaced"), "1");
 }
 
 }  // namespace

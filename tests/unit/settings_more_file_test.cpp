@@ -302,7 +302,7 @@ TEST(MoreSettingsFileSave, AFailedWriteIsToldAndLeavesTheOldFileByteForByte) {
     EXPECT_EQ(Said(f.settings.Save(settings)), std::nullopt) << c.what;
     MoreSettingsFile next(f.files);
     EXPECT_EQ(next.Load().settings.warm.nightKelvin, 2000) << c.what;
-    EXPECT_EQ(f.File()->substr(0, 28), "; mine\r\n[warm]\r\nnight = 2000") << c.what;
+    EXPECT_EQ(f.File().value_or("").substr(0, 28), "; mine\r\n[warm]\r\nnight = 2000") << c.what;
   }
 }
 
@@ -321,7 +321,7 @@ TEST(MoreSettingsFileSave, AFileThatCouldNotBeReadIsNotOverwritten) {
   // Readable again: the change goes into what it holds.
   f.files.notOrdinary.clear();
   EXPECT_EQ(Said(f.settings.Save(settings)), std::nullopt);
-  const std::string saved = *f.File();
+  const std::string saved = f.File().value_or("");
   const std::string warm =
       "[warm]\r\nnight = 2500\r\nmode = on\r\nfrom = 21:00\r\nto = 07:00\r\n"
       "latitude = 39.90\r\nlongitude = 116.40\r\nfade = 30\r\n; kept\r\n\r\n[keys]";

@@ -237,8 +237,13 @@ TEST(HotKeyText, EveryKeyNameAndItsVirtualKey) {
 }
 
 TEST(HotKeyText, ModifiersAreWrittenCtrlAltShiftWinWhateverTheOrderRead) {
-  EXPECT_EQ(FormatHotKey(*ParseHotKey("WIN+shift+ALT+ctrl+x")), "Ctrl+Alt+Shift+Win+X");
-  EXPECT_EQ(FormatHotKey(*ParseHotKey(" alt +  home ")), "Alt+Home");
+  const auto rewritten = [](const char* text) -> std::optional<std::string> {
+    const std::optional<HotKey> key = ParseHotKey(text);
+    if (!key) return std::nullopt;
+    return FormatHotKey(*key);
+  };
+  EXPECT_EQ(rewritten("WIN+shift+ALT+ctrl+x"), "Ctrl+Alt+Shift+Win+X");
+  EXPECT_EQ(rewritten(" alt +  home "), "Alt+Home");
   EXPECT_EQ(FormatHotKey(HotKey{kCtrl, 0x0D}), "") << "no name for Enter";
 }
 
