@@ -13,8 +13,9 @@ Assistant::Assistant(Services& services)
       tray_(services.tray, services.clock),
       hotKeys_(services.hotKeys),
       signIn_(services.registry, services.files),
+      moreSettingsFile_(services.files),
       window_(WindowParts{services, light_, rhythm_, settings_, volume_, tray_, warmth_, hotKeys_,
-                          signIn_}) {
+                          signIn_, moreSettingsFile_}) {
   light_.SetReasonFinder([this](const Display& display) { return LikelyReasonFor(display); });
 }
 

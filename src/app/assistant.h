@@ -8,6 +8,7 @@
 #include "services/hotkeys.h"
 #include "services/services.h"
 #include "services/system_events.h"
+#include "settings/more_settings_file.h"
 #include "settings/settings_file.h"
 #include "sound/volume.h"
 #include "tray/tray_icon.h"
@@ -68,6 +69,7 @@ class Assistant {
   WarmLight warmth_;
   HotKeys hotKeys_;
   SignInStart signIn_;
+  MoreSettingsFile moreSettingsFile_;
   AssistantWindow window_;
 };
 

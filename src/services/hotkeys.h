@@ -8,7 +8,7 @@ namespace muan {
 // (Alt 1, Ctrl 2, Shift 4, Win 8) and a Windows virtual-key number.
 struct HotKey {
   std::uint32_t modifiers = 0;
-  std::uint32_t key = 0;
+  std::uint32_t virtualKey = 0;
 
   friend bool operator==(const HotKey&, const HotKey&) = default;
 };

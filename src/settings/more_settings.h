@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/warm_mode.h"
 #include "settings/ini_document.h"
 #include "settings/more_settings_hot_key.h"
 
@@ -17,8 +18,6 @@ namespace muan {
 //   [keys]    darker, lighter, restore, warm = a key combination, or off
 //   [rhythm]  quiet_when_fullscreen = 0|1, natural_break = 0 (off) or 3..60 minutes
 
-enum class WarmMode { Off, On, Clock, Sun };
-
 // Warm light at night. The default place is Beijing.
 struct WarmPreferences {
   WarmMode mode = WarmMode::Off;
@@ -26,7 +25,7 @@ struct WarmPreferences {
   int fromMinute = 21 * 60;  // minutes of the day, 0..1439
   int toMinute = 7 * 60;
   double latitude = 39.90;
-  double longitude = 116.40;
+  double longitude = 116.41;
   int fadeMinutes = 30;
 
   bool operator==(const WarmPreferences&) const = default;

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "services/hotkeys.h"
+
 namespace muan {
 
 // The modifier flags as the system's hot-key registration takes them.
@@ -27,14 +29,6 @@ inline constexpr std::uint32_t kKeyDelete = 0x2E;
 inline constexpr std::uint32_t kKeyDigit0 = 0x30;   // '0'..'9' follow in order
 inline constexpr std::uint32_t kKeyLetterA = 0x41;  // 'A'..'Z' follow in order
 inline constexpr std::uint32_t kKeyF1 = 0x70;       // F1..F24 follow in order
-
-// A global key combination: modifier flags and the key's virtual-key number.
-struct HotKey {
-  std::uint32_t modifiers = 0;
-  std::uint32_t virtualKey = 0;
-
-  bool operator==(const HotKey&) const = default;
-};
 
 // The combination a text names: modifiers (Ctrl, Alt, Shift, Win) and one key (A-Z, 0-9, F1-F24,
 // PageUp, PageDown, Home, End, Insert, Delete, Up, Down, Left, Right) joined with "+", in any

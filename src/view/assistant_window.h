@@ -14,6 +14,7 @@
 #include "light/light.h"
 #include "rhythm/rhythm.h"
 #include "services/services.h"
+#include "settings/more_settings_file.h"
 #include "settings/settings_file.h"
 #include "sound/volume.h"
 #include "tray/tray_icon.h"
@@ -32,6 +33,7 @@ struct WindowParts {
   WarmLight& warmth;
   HotKeys& hotKeys;
   SignInStart& signIn;
+  MoreSettingsFile& moreSettingsFile;
 };
 
 // The pages of the window, of which one is in view.
@@ -173,6 +175,10 @@ class AssistantWindow {
   // "开机启动" in the tray menu: the program starts with Windows, in the tray, or no longer.
   void ToggleSignInStart();
 
+  // The settings of muan.ini in use: warm light, the keys, the quiet rule and natural breaks.
+  const MoreSettings& MoreSettingsInUse() const { return moreSettings_; }
+  void UseMoreSettings(const MoreSettings& settings);
+
   // Tray and lifecycle.
   void TrayEvent(int mouseMessage);
   // The close box: the window only hides, the icon brings it back. Always true: the close is
@@ -194,6 +200,7 @@ class AssistantWindow {
   std::string HelpDocument() const;
 
   WindowParts parts_;
+  MoreSettings moreSettings_;
   bool trayWanted_ = false;
   bool trayAdded_ = false;
   // Shows what a key did near the tray for a moment.

@@ -10,6 +10,8 @@ void AssistantWindow::Load(bool trayOnly) {
   parts_.light.Start();
   const SettingsFile::Reading settings = parts_.settings.Load();
   if (settings.record) ShowSettings(*settings.record);
+  const MoreSettingsFile::Reading more = parts_.moreSettingsFile.Load();
+  UseMoreSettings(more.settings);
   ShowLightAvailability(parts_.light.BackupPresent());
   ShowReminder();
   MinuteTick();
@@ -29,6 +31,7 @@ void AssistantWindow::Load(bool trayOnly) {
   if (const std::optional<Notice> notice = SettingsFile::NoticeFor(settings.found)) {
     parts_.services.notices.InfoBox(*notice);
   }
+  if (more.notice) parts_.services.notices.InfoBox(*more.notice);
 }
 
 void AssistantWindow::FirstDrawn() {
@@ -49,6 +52,30 @@ void AssistantWindow::ShowSettings(const SettingsRecord& record) {
   parts_.rhythm.Choices().reminder = {record.reminderText, record.reminderHour,
                                       record.reminderMinute, !record.reminderNotArmed};
   reminderText.SetText(record.reminderText);
+}
+
+// The warm light's schedule, the keys and the rhythm's extras follow the settings at once.
+void AssistantWindow::UseMoreSettings(const MoreSettings& settings) {
+  moreSettings_ = settings;
+  const WarmPreferences& warm = settings.warm;
+  WarmSettings schedule;
+  schedule.mode = warm.mode;
+  schedule.night = warm.nightKelvin;
+  schedule.from = warm.fromMinute;
+  schedule.to = warm.toMinute;
+  schedule.latitude = warm.latitude;
+  schedule.longitude = warm.longitude;
+  schedule.fade = warm.fadeMinutes;
+  if (!(schedule == parts_.warmth.Settings())) {
+    parts_.warmth.SetSettings(schedule, parts_.services.clock.UptimeMilliseconds());
+  }
+  parts_.hotKeys.Use({{HotKeyId::Darker, settings.keys.darker},
+                      {HotKeyId::Lighter, settings.keys.lighter},
+                      {HotKeyId::RestoreLight, settings.keys.restore},
+                      {HotKeyId::ToggleWarm, settings.keys.warm}});
+  RhythmChoices& choices = parts_.rhythm.Choices();
+  choices.quietWhenFullScreen = settings.rhythm.quietWhenFullscreen;
+  choices.naturalBreakMinutes = settings.rhythm.naturalBreakMinutes;
 }
 
 SettingsRecord AssistantWindow::CurrentSettings() const {

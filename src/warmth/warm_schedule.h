@@ -3,16 +3,9 @@
 #include <optional>
 
 #include "base/colour_temperature.h"
+#include "base/warm_mode.h"
 
 namespace muan {
-
-// When the screen is warm.
-enum class WarmMode {
-  Off,    // never
-  On,     // always
-  Clock,  // from `from` to `to` every day
-  Sun,    // from sunset to sunrise at `latitude`, `longitude`
-};
 
 inline constexpr int kDefaultNightKelvin = 3400;
 inline constexpr int kLongestFadeMinutes = 60;

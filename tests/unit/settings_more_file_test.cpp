@@ -152,7 +152,7 @@ TEST(MoreSettingsFileSave, TheFirstSaveWritesEveryKeyWithoutMarkInCrLf) {
   EXPECT_EQ(Said(f.settings.Save(settings)), std::nullopt);
   EXPECT_EQ(f.File(),
             "[warm]\r\nmode = on\r\nnight = 3400\r\nfrom = 21:00\r\nto = 07:00\r\n"
-            "latitude = 39.90\r\nlongitude = 116.40\r\nfade = 30\r\n\r\n"
+            "latitude = 39.90\r\nlongitude = 116.41\r\nfade = 30\r\n\r\n"
             "[keys]\r\ndarker = Ctrl+Alt+PageDown\r\nlighter = Ctrl+Alt+PageUp\r\n"
             "restore = Ctrl+Alt+End\r\nwarm = Ctrl+Alt+Home\r\n\r\n"
             "[rhythm]\r\nquiet_when_fullscreen = 1\r\nnatural_break = 0\r\n");
@@ -203,7 +203,7 @@ TEST(MoreSettingsFileSave, KeepsEverythingElseAsTheUserWroteIt) {
             "odd line\r\n"
             "to = 07:00\r\n"
             "latitude = 39.90\r\n"
-            "longitude = 116.40\r\n"
+            "longitude = 116.41\r\n"
             "fade = 30\r\n"
             "\r\n"
             "; 快捷键\r\n"
@@ -324,7 +324,7 @@ TEST(MoreSettingsFileSave, AFileThatCouldNotBeReadIsNotOverwritten) {
   const std::string saved = f.File().value_or("");
   const std::string warm =
       "[warm]\r\nnight = 2500\r\nmode = on\r\nfrom = 21:00\r\nto = 07:00\r\n"
-      "latitude = 39.90\r\nlongitude = 116.40\r\nfade = 30\r\n; kept\r\n\r\n[keys]";
+      "latitude = 39.90\r\nlongitude = 116.41\r\nfade = 30\r\n; kept\r\n\r\n[keys]";
   EXPECT_EQ(saved.substr(0, warm.size()), warm);
   MoreSettingsFile next(f.files);
   settings.warm.nightKelvin = 2500;

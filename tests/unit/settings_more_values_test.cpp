@@ -173,7 +173,7 @@ TEST(MoreSettingsRead, TheDefaults) {
   EXPECT_EQ(defaults.warm.fromMinute, 21 * 60);
   EXPECT_EQ(defaults.warm.toMinute, 7 * 60);
   EXPECT_EQ(defaults.warm.latitude, 39.90);
-  EXPECT_EQ(defaults.warm.longitude, 116.40);
+  EXPECT_EQ(defaults.warm.longitude, 116.41);
   EXPECT_EQ(defaults.warm.fadeMinutes, 30);
   EXPECT_EQ(defaults.keys.darker, (HotKey{kCtrl | kAlt, 0x22}));
   EXPECT_EQ(defaults.keys.lighter, (HotKey{kCtrl | kAlt, 0x21}));
@@ -320,7 +320,7 @@ TEST(MoreSettingsWrite, OnlyChangedOrMissingKeysAreTouched) {
       "latitude = 39.9\r\n"
       "from = 21:00\r\n"
       "to = 07:00\r\n"
-      "longitude = 116.40\r\n"
+      "longitude = 116.41\r\n"
       "fade = 30\r\n"
       "[keys]\r\n"
       "darker = ctrl+alt+pagedown\r\n"

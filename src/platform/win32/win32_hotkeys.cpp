@@ -13,8 +13,8 @@ constexpr UINT kNoRepeat = 0x4000;
 // can be registered again (after resume) and a changed one replaces it.
 bool Win32HotKeys::Register(HotKeyId id, const HotKey& key) {
   ::UnregisterHotKey(window_, static_cast<int>(id));
-  return ::RegisterHotKey(window_, static_cast<int>(id), key.modifiers | kNoRepeat, key.key) !=
-         FALSE;
+  return ::RegisterHotKey(window_, static_cast<int>(id), key.modifiers | kNoRepeat,
+                          key.virtualKey) != FALSE;
 }
 
 void Win32HotKeys::Unregister(HotKeyId id) { ::UnregisterHotKey(window_, static_cast<int>(id)); }
