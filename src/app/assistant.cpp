@@ -16,15 +16,17 @@ Assistant::Assistant(Services& services)
       moreSettingsFile_(services.files),
       window_(WindowParts{services, light_, rhythm_, settings_, volume_, tray_, warmth_, hotKeys_,
                           signIn_, moreSettingsFile_}) {
-  light_.SetReasonFinder([this](const Display& display) { return LikelyReasonFor(display); });
+  light_.SetReasonFinder([this](const Display& display, bool tookARamp) {
+    return LikelyReasonFor(display, tookARamp);
+  });
 }
 
 // A display that refused names its likely reason: what the system says of it, of the session
 // and of the range Windows allows.
-std::string Assistant::LikelyReasonFor(const Display& display) {
+std::string Assistant::LikelyReasonFor(const Display& display, bool tookARamp) {
   return LikelyReason(HindranceOf(services_.displays.Limits(display),
                                   services_.displays.RemoteSession(),
-                                  services_.registry.GammaRange()));
+                                  services_.registry.GammaRange(), tookARamp));
 }
 
 void Assistant::Start(const StartOptions& options) {

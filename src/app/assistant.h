@@ -58,7 +58,7 @@ class Assistant {
   static constexpr int kLightRecheckMilliseconds = 5000;
 
  private:
-  std::string LikelyReasonFor(const Display& display);
+  std::string LikelyReasonFor(const Display& display, bool tookARamp);
 
   Services& services_;
   Light light_;

@@ -23,9 +23,12 @@ void Relist(DisplayLight& light, const Display& listed) {
 
 }  // namespace
 
-void LightResult::Add(const Display& display, LoadOutcome outcome) {
-  if (display.primary) primary = outcome;
-  if (outcome == LoadOutcome::Refused && !refused) firstRefusing = display;
+void LightResult::Add(const DisplayLight& light, LoadOutcome outcome) {
+  if (light.display.primary) primary = outcome;
+  if (outcome == LoadOutcome::Refused && !refused) {
+    firstRefusing = light.display;
+    firstRefusingTookARamp = light.tookARamp;
+  }
   refused = refused || outcome == LoadOutcome::Refused;
   unreadable = unreadable || outcome == LoadOutcome::Unreadable;
 }
@@ -65,7 +68,7 @@ std::optional<std::size_t> DisplaySet::Claim(const Display& display) const {
 }
 
 void DisplaySet::Add(const Display& display) {
-  DisplayLight light{display, true, {}, {}, {}, false};
+  DisplayLight light{display, true, {}, {}, {}, false, false};
   light.baseline = service_.ReadRamp(display);
   if (light.baseline && newcomerOffset_)
     light.applied = AppliedLight{*light.baseline, *newcomerOffset_};
@@ -138,7 +141,7 @@ LightResult DisplaySet::Load(const std::function<LoadTarget(DisplayLight&)>& tar
   LightResult result;
   for (DisplayLight* light : order) {
     const LoadTarget wanted = target(*light);
-    if (wanted.unreadable) result.Add(light->display, LoadOutcome::Unreadable);
+    if (wanted.unreadable) result.Add(*light, LoadOutcome::Unreadable);
     if (!wanted.ramp) continue;
     if (pass.onlyIfLost) {
       const std::optional<GammaRamp> carried = service_.ReadRamp(light->display);
@@ -146,13 +149,14 @@ LightResult DisplaySet::Load(const std::function<LoadTarget(DisplayLight&)>& tar
     }
     const RampLoad load = LoadRampChecked(service_, light->display, *wanted.ramp, pass.tries);
     if (load.accepted) {
+      light->tookARamp = true;
       light->carried = *wanted.ramp;
       light->warmed = wanted.warm;
       if (wanted.applies) light->applied = wanted.applies;
     } else if (load.carried) {
       light->carried = *load.carried;
     }
-    result.Add(light->display, load.accepted ? LoadOutcome::Accepted : LoadOutcome::Refused);
+    result.Add(*light, load.accepted ? LoadOutcome::Accepted : LoadOutcome::Refused);
   }
   return result;
 }

@@ -38,6 +38,8 @@ struct DisplayLight {
   // The last ramp it took from the program carried warmth: it is a ramp of the program's, never
   // to become a baseline, and it needs its neutral light back when the warmth ends.
   bool warmed = false;
+  // It took a ramp from the program once in this run: whatever the system says, it has one.
+  bool tookARamp = false;
 };
 
 // How one display took a ramp a command loaded.
@@ -47,11 +49,12 @@ enum class LoadOutcome { Accepted, Refused, Unreadable };
 struct LightResult {
   LoadOutcome primary = LoadOutcome::Accepted;
   bool refused = false;  // a display did not take its ramp
-  // The first display that did not, to find out why.
+  // The first display that did not, to find out why, and whether it took a ramp before.
   std::optional<Display> firstRefusing;
+  bool firstRefusingTookARamp = false;
   bool unreadable = false;  // a display's ramp could not be read, so nothing was loaded into it
 
-  void Add(const Display& display, LoadOutcome outcome);
+  void Add(const DisplayLight& light, LoadOutcome outcome);
   bool AllAccepted() const { return !refused && !unreadable; }
 };
 

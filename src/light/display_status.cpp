@@ -3,8 +3,8 @@
 namespace muan {
 
 DisplayHindrance HindranceOf(const DisplayLimits& limits, bool remoteSession,
-                             std::optional<std::uint32_t> gammaRange) {
-  if (!limits.hasGammaRamp) return DisplayHindrance::NoGammaRamp;
+                             std::optional<std::uint32_t> gammaRange, bool tookARamp) {
+  if (!limits.hasGammaRamp && !tookARamp) return DisplayHindrance::NoGammaRamp;
   if (limits.hdr) return DisplayHindrance::Hdr;
   if (remoteSession) return DisplayHindrance::RemoteSession;
   if (!gammaRange || *gammaRange < kFullGammaRange) return DisplayHindrance::LimitedRange;
@@ -20,7 +20,9 @@ std::vector<DisplayStatusLine> DisplayStatuses(const DisplaySet& displays, Displ
     line.number = static_cast<int>(lines.size()) + 1;
     line.primary = light.display.primary;
     line.device = light.display.device;
-    line.hindrance = HindranceOf(service.Limits(light.display), remote, gammaRange);
+    line.tookARamp = light.tookARamp;
+    line.hindrance =
+        HindranceOf(service.Limits(light.display), remote, gammaRange, light.tookARamp);
     lines.push_back(line);
   };
   if (const DisplayLight* primary = displays.Primary(); primary != nullptr && primary->attached) {

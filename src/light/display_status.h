@@ -22,14 +22,16 @@ enum class DisplayHindrance {
 inline constexpr std::uint32_t kFullGammaRange = 256;
 
 // What holds a display back, from what the system says of it, of the session and of the range.
+// A display that took a ramp has one, whatever its device says (some drivers do not tell).
 DisplayHindrance HindranceOf(const DisplayLimits& limits, bool remoteSession,
-                             std::optional<std::uint32_t> gammaRange);
+                             std::optional<std::uint32_t> gammaRange, bool tookARamp = false);
 
 // One line of the displays list: its number (1 for the primary), whether it is the primary, the
 // monitor's name as the system gives it, and what holds it back.
 struct DisplayStatusLine {
   int number = 0;
   bool primary = false;
+  bool tookARamp = false;
   std::string device;
   DisplayHindrance hindrance = DisplayHindrance::None;
 };

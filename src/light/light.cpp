@@ -9,7 +9,9 @@ namespace muan {
 
 std::string Light::Problems(const LightResult& result) const {
   std::string reason;
-  if (result.firstRefusing && reasonFinder_) reason = reasonFinder_(*result.firstRefusing);
+  if (result.firstRefusing && reasonFinder_) {
+    reason = reasonFinder_(*result.firstRefusing, result.firstRefusingTookARamp);
+  }
   return DescribeLightProblems(result, reason);
 }
 

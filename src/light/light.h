@@ -64,7 +64,8 @@ class Light {
 
   // Where the likely reason a display refused its ramp comes from; without one the user is told
   // only that it refused.
-  void SetReasonFinder(std::function<std::string(const Display&)> finder) {
+  // The finder hears whether the display took a ramp from the program before.
+  void SetReasonFinder(std::function<std::string(const Display&, bool tookARamp)> finder) {
     reasonFinder_ = std::move(finder);
   }
 
@@ -81,7 +82,7 @@ class Light {
 
   DisplaySet displays_;
   BackupFiles backup_;
-  std::function<std::string(const Display&)> reasonFinder_;
+  std::function<std::string(const Display&, bool tookARamp)> reasonFinder_;
 };
 
 }  // namespace muan

@@ -21,6 +21,7 @@ TEST(DisplayHindrance, TheLikeliestReasonForEachDisplay) {
     bool remote;
     std::optional<std::uint32_t> range;
     DisplayHindrance hindrance;
+    bool tookARamp = false;
   } cases[] = {
       {"takes ramps, range widened", {true, false}, false, 256, DisplayHindrance::None},
       {"range above the full one", {true, false}, false, 300, DisplayHindrance::None},
@@ -38,9 +39,13 @@ TEST(DisplayHindrance, TheLikeliestReasonForEachDisplay) {
        std::nullopt,
        DisplayHindrance::NoGammaRamp},
       {"HDR in a remote session", {true, true}, true, 256, DisplayHindrance::Hdr},
+      // Some drivers do not say they have a ramp: one the display took shows it has.
+      {"says no ramp but took one", {false, false}, false, 256, DisplayHindrance::None, true},
+      {"says no ramp, took one, range not set", {false, false}, false, std::nullopt,
+       DisplayHindrance::LimitedRange, true},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(HindranceOf(c.limits, c.remote, c.range), c.hindrance) << c.name;
+    EXPECT_EQ(HindranceOf(c.limits, c.remote, c.range, c.tookARamp), c.hindrance) << c.name;
   }
 }
 

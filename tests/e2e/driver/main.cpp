@@ -33,7 +33,7 @@ constexpr Command kCommands[] = {
     {L"set-slider", 2, 2, "set-slider NAME VALUE", SetSlider},
     {L"msgbox", 0, 2, "msgbox [seconds] [keep]", MessageBoxCommand},
     {L"no-msgbox", 0, 1, "no-msgbox [seconds]", NoMessageBox},
-    {L"menu", 1, 2, "menu ITEM|none [seconds]", MenuCommand},
+    {L"menu", 1, 2, "menu ITEM|last|none [seconds]", MenuCommand},
     {L"tick", 0, 1, "tick [count]", Tick},
     {L"mouse-move", 1, 2, "mouse-move X [Y]", MouseMove},
     {L"tray", 1, 1, "tray MOUSE-MESSAGE", TrayEvent},

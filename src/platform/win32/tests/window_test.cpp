@@ -460,7 +460,8 @@ TEST_F(Window, TrayEventsArriveOnTheirOwnMessageAndClosingOnlyHides) {
   ASSERT_EQ(services.tray.menus.size(), 1u);
   std::vector<std::string> captions;
   for (const MenuEntry& entry : services.tray.menus[0]) captions.push_back(entry.caption);
-  EXPECT_EQ(captions, (std::vector<std::string>{"眸安", "退出"}));
+  EXPECT_EQ(captions, (std::vector<std::string>{"眸安", "暖色护眼(&W)", "更多设置(&M)…",
+                                                "开机启动(&S)", "退出"}));
   EXPECT_FALSE(::IsWindowVisible(main)) << "a dismissed menu does nothing";
   services.tray.menuChoice = 0;
   ::SendMessageW(main, kTrayMessage, 0, WM_RBUTTONUP);
