@@ -1,27 +1,34 @@
-// muan_bench_measure.exe CAPTION PROGRAM [SETTLE_MS [IDLE_S]]: starts PROGRAM (working directory:
-// its own folder), times how long until a visible top-level window of that process carries
-// CAPTION (and how much processor time the process used by then), then how long until its message
-// loop first waits for input; after SETTLE_MS more (default 500) reads the process's working set
+// muan_bench_measure.exe [--complete] CAPTION PROGRAM [SETTLE_MS [IDLE_S]]: starts PROGRAM (working
+// directory: its own folder), times how long until a visible top-level window of that process
+// carries CAPTION (and how much processor time the process used by then), then how long until its
+// message loop first waits for input; with --complete, also how long until the work done after
+// the first drawing is done too: the browser panel holds the browser control and the tray icon is
+// in the notification area (complete_ms, -1 when that does not come within 10 s); after SETTLE_MS
+// more (default 500) reads the process's working set
 // and private bytes; then, when IDLE_S is given,
 // how much processor time (user + kernel) the process uses while it idles for IDLE_S seconds;
 // ends it and prints one line:
-//   startup_ms=… startup_cpu_ms=… idle_ms=… working_set_kb=… private_kb=… private_usage_kb=…
-//   [idle_cpu_ms=…]
+//   startup_ms=… startup_cpu_ms=… idle_ms=… [complete_ms=…] working_set_kb=… private_kb=…
+//   private_usage_kb=… [idle_cpu_ms=…]
 // private_kb is the committed private memory found by walking the address space;
 // private_usage_kb is what GetProcessMemoryInfo calls PrivateUsage.
 // Exit codes: 0 measured, 1 the program failed to start or show its window, 2 usage.
 #include <windows.h>
 // psapi.h needs the types from windows.h first.
 #include <psapi.h>
+#include <shellapi.h>
 
 #include <cstdio>
 #include <cwchar>
 #include <string>
 
+#include "view/control_table.h"
+
 namespace {
 
 constexpr DWORD kWindowTimeoutMs = 30000;
 constexpr DWORD kIdleTimeoutMs = 10000;
+constexpr DWORD kCompleteTimeoutMs = 10000;
 
 class UniqueHandle {
  public:
@@ -79,7 +86,7 @@ class Stopwatch {
 struct WindowSearch {
   DWORD process_id;
   const wchar_t* caption;
-  bool found;
+  HWND found;
 };
 
 BOOL CALLBACK MatchWindow(HWND window, LPARAM lparam) {
@@ -90,14 +97,31 @@ BOOL CALLBACK MatchWindow(HWND window, LPARAM lparam) {
   wchar_t text[256] = {};
   GetWindowTextW(window, text, 256);
   if (std::wcscmp(text, search->caption) != 0) return TRUE;
-  search->found = true;
+  search->found = window;
   return FALSE;
 }
 
-bool WindowVisible(DWORD process_id, const wchar_t* caption) {
-  WindowSearch search{process_id, caption, false};
+// The process's visible window with the caption, or nothing.
+HWND VisibleWindow(DWORD process_id, const wchar_t* caption) {
+  WindowSearch search{process_id, caption, nullptr};
   EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
   return search.found;
+}
+
+// The browser panel holds the browser control (a window of its own inside the panel).
+bool BrowserInPlace(HWND main) {
+  const HWND panel = GetDlgItem(main, muan::ControlId("WebBrowser1"));
+  return panel != nullptr && GetWindow(panel, GW_CHILD) != nullptr;
+}
+
+// The shell holds the program's icon: a modify that changes nothing succeeds only for an icon
+// it holds.
+bool TrayIconThere(HWND main) {
+  NOTIFYICONDATAW icon{};
+  icon.cbSize = NOTIFYICONDATAW_V1_SIZE;
+  icon.hWnd = main;
+  icon.uID = 0;
+  return Shell_NotifyIconW(NIM_MODIFY, &icon) != FALSE;
 }
 
 // Committed memory that belongs to the process alone (heaps, stacks, written copies of image
@@ -131,7 +155,7 @@ double CpuMs(HANDLE process) {
   return static_cast<double>(ticks(kernel) + ticks(user)) / 10000.0;  // 100 ns units
 }
 
-int Measure(const wchar_t* caption, const std::wstring& program, DWORD settle_ms,
+int Measure(bool complete, const wchar_t* caption, const std::wstring& program, DWORD settle_ms,
             DWORD idle_seconds) {
   std::wstring command_line = L"\"" + program + L"\"";
   const std::wstring folder = FolderOf(program);
@@ -147,7 +171,8 @@ int Measure(const wchar_t* caption, const std::wstring& program, DWORD settle_ms
   }
   const ChildProcess child(info.hProcess, info.hThread, info.dwProcessId);
 
-  while (!WindowVisible(child.id(), caption)) {
+  HWND window = nullptr;
+  while ((window = VisibleWindow(child.id(), caption)) == nullptr) {
     if (child.Ended()) {
       std::fprintf(stderr, "the program ended before its window was visible\n");
       return 1;
@@ -162,6 +187,16 @@ int Measure(const wchar_t* caption, const std::wstring& program, DWORD settle_ms
   const double startup_cpu_ms = CpuMs(child.get());
   const bool idle = WaitForInputIdle(child.get(), kIdleTimeoutMs) == 0;
   const double idle_ms = idle ? clock.ElapsedMs() : -1.0;
+  double complete_ms = -1.0;
+  if (complete) {
+    while (clock.ElapsedMs() - startup_ms < kCompleteTimeoutMs && !child.Ended()) {
+      if (BrowserInPlace(window) && TrayIconThere(window)) {
+        complete_ms = clock.ElapsedMs();
+        break;
+      }
+      Sleep(1);
+    }
+  }
 
   Sleep(settle_ms);
   PROCESS_MEMORY_COUNTERS_EX memory{};
@@ -171,10 +206,12 @@ int Measure(const wchar_t* caption, const std::wstring& program, DWORD settle_ms
     std::fprintf(stderr, "cannot read the program's memory (error %lu)\n", GetLastError());
     return 1;
   }
+  std::printf("startup_ms=%.1f startup_cpu_ms=%.1f idle_ms=%.1f ", startup_ms, startup_cpu_ms,
+              idle_ms);
+  if (complete) std::printf("complete_ms=%.1f ", complete_ms);
   std::printf(
-      "startup_ms=%.1f startup_cpu_ms=%.1f idle_ms=%.1f working_set_kb=%llu private_kb=%llu "
+      "working_set_kb=%llu private_kb=%llu "
       "private_usage_kb=%llu",
-      startup_ms, startup_cpu_ms, idle_ms,
       static_cast<unsigned long long>(memory.WorkingSetSize / 1024),
       PrivateCommittedBytes(child.get()) / 1024,
       static_cast<unsigned long long>(memory.PrivateUsage / 1024));
@@ -191,11 +228,17 @@ int Measure(const wchar_t* caption, const std::wstring& program, DWORD settle_ms
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+  const bool complete = argc > 1 && std::wcscmp(argv[1], L"--complete") == 0;
+  if (complete) {
+    --argc;
+    ++argv;
+  }
   if (argc < 3 || argc > 5) {
-    std::fprintf(stderr, "usage: muan_bench_measure CAPTION PROGRAM [SETTLE_MS [IDLE_S]]\n");
+    std::fprintf(stderr,
+                 "usage: muan_bench_measure [--complete] CAPTION PROGRAM [SETTLE_MS [IDLE_S]]\n");
     return 2;
   }
   const DWORD settle_ms = argc >= 4 ? static_cast<DWORD>(std::wcstoul(argv[3], nullptr, 10)) : 500;
   const DWORD idle_seconds = argc == 5 ? static_cast<DWORD>(std::wcstoul(argv[4], nullptr, 10)) : 0;
-  return Measure(argv[1], argv[2], settle_ms, idle_seconds);
+  return Measure(complete, argv[1], argv[2], settle_ms, idle_seconds);
 }

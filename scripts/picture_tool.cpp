@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/picture_codec.h"
+#include "pictures/picture_codec.h"
 
 namespace {
 

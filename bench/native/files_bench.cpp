@@ -1,14 +1,52 @@
-// The two files: se.txt formatted and parsed (and through the file code page, as Save and
-// start-up do), and the ramp backup `data` written and read.
+// The two files as the program reads and writes them: se.txt formatted and parsed, its text
+// converted to and from the files' code page by the program's own GB18030 conversion, and the
+// ramp backup `data` written and read. The code page 936 table is looked up from memory, filled
+// once from iconv, so that the figures are the program's code and not iconv's.
 #include <benchmark/benchmark.h>
 
-#include "core/form1.h"
-#include "fake_services.h"
+#include <unordered_map>
+
+#include "base/file_text/file_text.h"
+#include "iconv_code_page_936.h"
+#include "light/ramp_arithmetic.h"
 #include "light/ramp_backup_file.h"
 #include "settings/settings_line.h"
 
 namespace muan {
 namespace {
+
+// Code page 936 as a table in memory, as the system's own is.
+class TableCodePage936 : public CodePage936 {
+ public:
+  TableCodePage936() {
+    testing::IconvCodePage936 iconv;
+    for (int lead = 0x81; lead <= 0xFE; ++lead) {
+      for (int trail = 0x40; trail <= 0xFE; ++trail) {
+        const Pair pair{static_cast<unsigned char>(lead), static_cast<unsigned char>(trail)};
+        if (const std::optional<char32_t> character = iconv.Decode(pair)) {
+          decode_[Key(pair)] = *character;
+          encode_[*character] = pair;
+        }
+      }
+    }
+    if (const std::optional<char32_t> euro = iconv.Decode(Pair{0x80, 0})) encode_[*euro] = {0x80, 0};
+  }
+  std::optional<char32_t> Decode(Pair bytes) override {
+    const auto found = decode_.find(Key(bytes));
+    if (found == decode_.end()) return std::nullopt;
+    return found->second;
+  }
+  std::optional<Pair> Encode(char32_t character) override {
+    const auto found = encode_.find(character);
+    if (found == encode_.end()) return std::nullopt;
+    return found->second;
+  }
+
+ private:
+  static int Key(Pair pair) { return pair[0] * 256 + pair[1]; }
+  std::unordered_map<int, char32_t> decode_;
+  std::unordered_map<char32_t, Pair> encode_;
+};
 
 SettingsRecord TypicalSettings() {
   SettingsRecord record;
@@ -33,21 +71,22 @@ void ParseSettings(benchmark::State& state) {
 }
 BENCHMARK(ParseSettings);
 
-// Save and start-up's read as the program does them, code page conversion included.
-void SaveAndLoadSettings(benchmark::State& state) {
-  testing::FakeServices services;
-  Form1 form(services);
-  form.Text2.SetText(TypicalSettings().reminderText);
+// Save's text and start-up's read of it, through the program's code page conversion.
+void SettingsThroughFileText(benchmark::State& state) {
+  TableCodePage936 codePage;
+  const std::string line = FormatSettingsLine(TypicalSettings());
   for (auto _ : state) {
-    form.Save();
-    benchmark::DoNotOptimize(form.LoadSettings());
-    services.log.clear();
+    const std::optional<std::string> bytes = ToFileText(line, codePage);
+    benchmark::DoNotOptimize(ParseSettingsLine(FromFileText(*bytes, codePage).value()));
   }
 }
-BENCHMARK(SaveAndLoadSettings);
+BENCHMARK(SettingsThroughFileText);
 
 void FormatBackup(benchmark::State& state) {
-  const GammaRamp ramp = testing::IdentityRamp();
+  GammaRamp ramp;
+  for (int i = 0; i < GammaRamp::kEntries; ++i) {
+    for (int c = 0; c < GammaRamp::kChannels; ++c) ramp.at(i, c) = ToSignedWord(i * 257);
+  }
   for (auto _ : state) benchmark::DoNotOptimize(FormatRampBackup(ramp));
   state.SetBytesProcessed(state.iterations() *
                           static_cast<std::int64_t>(FormatRampBackup(ramp).size()));
@@ -55,7 +94,11 @@ void FormatBackup(benchmark::State& state) {
 BENCHMARK(FormatBackup);
 
 void ParseBackup(benchmark::State& state) {
-  const std::string text = FormatRampBackup(testing::IdentityRamp());
+  GammaRamp ramp;
+  for (int i = 0; i < GammaRamp::kEntries; ++i) {
+    for (int c = 0; c < GammaRamp::kChannels; ++c) ramp.at(i, c) = ToSignedWord(i * 257);
+  }
+  const std::string text = FormatRampBackup(ramp);
   for (auto _ : state) benchmark::DoNotOptimize(ParseRampBackup(text));
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }

@@ -7,6 +7,7 @@ namespace muan {
 namespace {
 
 constexpr std::string_view kHeader = "display ";
+constexpr std::string_view kHeaderWord = "display";
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 bool Writable(const std::string& identity) {
@@ -31,8 +32,11 @@ Line LineAt(std::string_view text, std::size_t start) {
   return {text.substr(start, feed - start), feed + 1};
 }
 
+// "display", a space or a tab, then the name.
 bool IsHeader(std::string_view line) {
-  return TrimBlanks(line).substr(0, kHeader.size()) == kHeader;
+  line = TrimBlanks(line);
+  return line.size() > kHeaderWord.size() && line.substr(0, kHeaderWord.size()) == kHeaderWord &&
+         (line[kHeaderWord.size()] == ' ' || line[kHeaderWord.size()] == '\t');
 }
 
 }  // namespace
@@ -63,7 +67,7 @@ DisplayBackupReading ParseDisplayBackup(std::string_view text) {
   }
   while (at < text.size()) {
     const Line header = LineAt(text, at);
-    const std::string identity(TrimBlanks(TrimBlanks(header.text).substr(kHeader.size())));
+    const std::string identity(TrimBlanks(TrimBlanks(header.text).substr(kHeaderWord.size())));
     const int headerLine = lineNumber;
     std::size_t end = header.end;
     ++lineNumber;

@@ -26,8 +26,9 @@ struct DisplayBackupReading {
   DisplayRamps ramps;
 };
 
-// Reads what FormatDisplayBackup writes and forgives what ParseRampBackup forgives. Anything
-// before the first "display" line is NotADisplay; a display named twice keeps its first ramp.
+// Reads what FormatDisplayBackup writes and forgives what ParseRampBackup forgives, a tab for
+// the space after "display" too. Anything before the first "display" line is NotADisplay; a
+// display named twice keeps its first ramp.
 DisplayBackupReading ParseDisplayBackup(std::string_view text);
 
 }  // namespace muan

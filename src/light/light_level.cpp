@@ -2,19 +2,19 @@
 
 #include <cstdlib>
 
+#include "light/light_ramp.h"
 #include "light/ramp_arithmetic.h"
 
 namespace muan {
 
 std::int16_t OffsetForLevel(int level) { return static_cast<std::int16_t>(10 * level); }
 
-std::optional<int> LevelCarried(const GammaRamp& baseline, const GammaRamp& carried,
-                                int preferred) {
+std::optional<int> LevelCarried(const GammaRamp& baseline, const GammaRamp& carried, int preferred,
+                                int kelvin) {
   std::optional<int> best;
   for (int level = kMinLightLevel; level <= kMaxLightLevel; ++level) {
     if (best && std::abs(level - preferred) >= std::abs(*best - preferred)) continue;
-    const std::int16_t offset = OffsetForLevel(level);
-    if (RampsMatch(AdjustRamp(baseline, offset, offset, offset), carried)) best = level;
+    if (RampsMatch(MakeRamp(baseline, {OffsetForLevel(level), kelvin}), carried)) best = level;
   }
   return best;
 }

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "light/gamma_ramp.h"
+#include "base/colour_temperature.h"
+#include "base/gamma_ramp.h"
 
 namespace muan {
 
@@ -17,6 +18,8 @@ std::int16_t OffsetForLevel(int level);
 // The light level whose ramp, built from `baseline`, the display is found to carry, or nothing
 // when it carries none of them. Where several levels give the same ramp (a saturated baseline),
 // the one nearest `preferred` wins.
-std::optional<int> LevelCarried(const GammaRamp& baseline, const GammaRamp& carried, int preferred);
+// The ramps compared are made with the warmth of `kelvin`.
+std::optional<int> LevelCarried(const GammaRamp& baseline, const GammaRamp& carried, int preferred,
+                                int kelvin = kNeutralKelvin);
 
 }  // namespace muan

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "light/gamma_ramp.h"
+#include "base/gamma_ramp.h"
 
 namespace muan {
 

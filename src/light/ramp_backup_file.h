@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "light/gamma_ramp.h"
+#include "base/gamma_ramp.h"
 
 namespace muan {
 

@@ -4,19 +4,13 @@
 
 namespace muan {
 
-std::optional<GammaRamp> ReadDisplayRamp(Services& services, Handle dc) {
-  GammaRamp ramp;
-  if (!services.GetDeviceGammaRamp(dc, ramp)) return std::nullopt;
-  return ramp;
-}
-
-RampLoad LoadRampChecked(Services& services, Handle dc, const GammaRamp& wanted) {
-  constexpr int kTries = 2;
+RampLoad LoadRampChecked(DisplayService& service, const Display& display, const GammaRamp& wanted,
+                         int tries) {
   RampLoad load;
-  for (int attempt = 0; attempt < kTries && !load.accepted; ++attempt) {
+  for (int attempt = 0; attempt < tries && !load.accepted; ++attempt) {
     // The answer is not trusted either way: only the read-back tells.
-    services.SetDeviceGammaRamp(dc, wanted);
-    load.carried = ReadDisplayRamp(services, dc);
+    service.LoadRamp(display, wanted);
+    load.carried = service.ReadRamp(display);
     load.accepted = load.carried && RampsMatch(*load.carried, wanted);
   }
   return load;

@@ -2,13 +2,10 @@
 
 #include <optional>
 
-#include "light/gamma_ramp.h"
-#include "platform/services.h"
+#include "base/gamma_ramp.h"
+#include "services/displays.h"
 
 namespace muan {
-
-// The ramp the display behind `dc` carries, or nothing when it cannot be read.
-std::optional<GammaRamp> ReadDisplayRamp(Services& services, Handle dc);
 
 struct RampLoad {
   // The display was read back carrying the ramp (within rounding).
@@ -19,7 +16,9 @@ struct RampLoad {
 
 // Loads `wanted` into the display and reads it back, because the system's answer cannot be
 // trusted: displays refuse ramps far from identity, some drivers fail the first call and some
-// report success without applying the ramp. A load that did not take is tried once more.
-RampLoad LoadRampChecked(Services& services, Handle dc, const GammaRamp& wanted);
+// report success without applying the ramp. A load that did not take is tried again, up to
+// `tries` loads in all.
+RampLoad LoadRampChecked(DisplayService& service, const Display& display, const GammaRamp& wanted,
+                         int tries = 2);
 
 }  // namespace muan

@@ -449,6 +449,7 @@ killed_write_outcome() {
 _E2E_KILL_EARLY=""
 _E2E_KILL_LATE=""
 declare -A _E2E_KILL_OUTCOMES=([before]=0 [during]=0 [after]=0)
+_E2E_KILL_ROUNDS_BEFORE_LATE=0
 
 # start_kill_rounds ROUNDS: starts $RANDOM and says from which number.
 start_kill_rounds() {
@@ -457,10 +458,17 @@ start_kill_rounds() {
   step "random delays from $start (MUAN_KILL_REPLAY=$start replays them), $1 rounds"
 }
 
-# _e2e_next_kill_delay SPREAD: sets _E2E_KILL_DELAY to the next delay in ms.
+# _e2e_next_kill_delay SPREAD: sets _E2E_KILL_DELAY to the next delay in ms. Until a kill has
+# come after the write, the spread doubles every fifth round without one: a write slower than
+# the spread is still reached.
 _e2e_next_kill_delay() {
   if [[ -z $_E2E_KILL_EARLY || -z $_E2E_KILL_LATE ]]; then
-    _E2E_KILL_DELAY=$((RANDOM % $1))
+    local spread=$1
+    if [[ -z $_E2E_KILL_LATE ]]; then
+      spread=$((spread << (_E2E_KILL_ROUNDS_BEFORE_LATE / 5)))
+      _E2E_KILL_ROUNDS_BEFORE_LATE=$((_E2E_KILL_ROUNDS_BEFORE_LATE + 1))
+    fi
+    _E2E_KILL_DELAY=$((RANDOM % spread))
     return
   fi
   local low=$_E2E_KILL_EARLY high=$_E2E_KILL_LATE
@@ -494,10 +502,14 @@ kill_round() {
   echo "round $round: killed $delay ms after the click: $outcome"
 }
 
-# kill_rounds_summary COMMAND: how many kills came before, while and after COMMAND wrote.
+# kill_rounds_summary COMMAND: how many kills came before, while and after COMMAND wrote. Fails
+# unless at least one kill came before the write and one after it: rounds that all killed before
+# (a click that never reached the button) or all after show nothing about a killed write.
 kill_rounds_summary() {
   step "killed before $1 wrote: ${_E2E_KILL_OUTCOMES[before]};" \
     "while writing: ${_E2E_KILL_OUTCOMES[during]}; after: ${_E2E_KILL_OUTCOMES[after]}"
+  ((${_E2E_KILL_OUTCOMES[before]:-0} > 0)) || fail "no kill came before $1 wrote"
+  ((${_E2E_KILL_OUTCOMES[after]:-0} > 0)) || fail "no kill came after $1 wrote"
 }
 
 # ---------------------------------------------------------------- real pointer and keys

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "iconv_code_page_936.h"
-#include "platform/file_text/file_text.h"
+#include "base/file_text/file_text.h"
 #include "require.h"
 #include "settings/settings_line.h"
 

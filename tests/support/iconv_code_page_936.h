@@ -6,7 +6,7 @@
 #include <optional>
 #include <type_traits>
 
-#include "platform/file_text/code_page_936.h"
+#include "base/file_text/code_page_936.h"
 
 namespace muan::testing {
 

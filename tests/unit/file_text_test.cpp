@@ -1,4 +1,4 @@
-#include "platform/file_text/file_text.h"
+#include "base/file_text/file_text.h"
 
 #include <gtest/gtest.h>
 #include <iconv.h>
@@ -6,16 +6,68 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "base/file_text/gb18030_four_bytes.h"
+#include "base/file_text/gb18030_own_pairs.h"
+#include "base/file_text/utf8.h"
 #include "iconv_code_page_936.h"
-#include "platform/file_text/gb18030_four_bytes.h"
-#include "platform/file_text/gb18030_own_pairs.h"
-#include "platform/file_text/utf8.h"
 
 namespace muan {
 namespace {
 
 using testing::IconvCodePage936;
+
+// Code page 936 as Windows' own table has it: iconv's, and besides it the private-use characters
+// Windows gives pairs to: the three user-defined areas (AA A1..AF FE, F8 A1..FE FE and
+// A1 40..A7 A0 hold U+E000..U+E765 in order), A8 BC and A8 BF, and FE 50..FE A0 (U+E815..
+// U+E864). Where GB18030 has a character of its own on such a pair, the private-use character
+// has four bytes there.
+class WindowsCodePage936 : public CodePage936 {
+ public:
+  WindowsCodePage936() {
+    char32_t next = 0xE000;
+    auto area = [&](int firstLead, int lastLead, int firstTrail, int lastTrail) {
+      for (int lead = firstLead; lead <= lastLead; ++lead) {
+        for (int trail = firstTrail; trail <= lastTrail; ++trail) {
+          if (trail != 0x7F) Put(lead, trail, next++);
+        }
+      }
+    };
+    area(0xAA, 0xAF, 0xA1, 0xFE);
+    area(0xF8, 0xFE, 0xA1, 0xFE);
+    area(0xA1, 0xA7, 0x40, 0xA0);
+    Put(0xA8, 0xBC, 0xE7C7);
+    Put(0xA8, 0xBF, 0xE7C8);
+    next = 0xE815;
+    area(0xFE, 0xFE, 0x50, 0xA0);
+  }
+
+  std::optional<char32_t> Decode(Pair bytes) override {
+    for (const auto& [pair, character] : privateUse_) {
+      if (pair == bytes) return character;
+    }
+    return iconv_.Decode(bytes);
+  }
+  std::optional<Pair> Encode(char32_t character) override {
+    for (const auto& [pair, own] : privateUse_) {
+      if (own == character) return pair;
+    }
+    return iconv_.Encode(character);
+  }
+
+  const std::vector<std::pair<Pair, char32_t>>& PrivateUse() const { return privateUse_; }
+
+ private:
+  void Put(int lead, int trail, char32_t character) {
+    privateUse_.push_back(
+        {Pair{static_cast<unsigned char>(lead), static_cast<unsigned char>(trail)}, character});
+  }
+
+  IconvCodePage936 iconv_;
+  std::vector<std::pair<Pair, char32_t>> privateUse_;
+};
 
 struct TextCase {
   const char* what;
@@ -100,12 +152,16 @@ TEST(FileText, RefusesWhatDoesNotConvert) {
   }
 }
 
-// The system's own GB18030 converter, to read four-byte numbers with.
+// The system's own GB18030 converter, to read four-byte numbers with and to write characters.
 class SystemGb18030 {
  public:
-  SystemGb18030() : cd_(iconv_open("UTF-32LE", "GB18030")) {}
+  SystemGb18030()
+      : toUnicode_(iconv_open("UTF-32LE", "GB18030")),
+        fromUnicode_(iconv_open("GB18030", "UTF-32LE")) {}
   ~SystemGb18030() {
-    if (cd_ != reinterpret_cast<iconv_t>(-1)) iconv_close(cd_);
+    for (iconv_t cd : {toUnicode_, fromUnicode_}) {
+      if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
+    }
   }
   SystemGb18030(const SystemGb18030&) = delete;
   SystemGb18030& operator=(const SystemGb18030&) = delete;
@@ -125,22 +181,38 @@ class SystemGb18030 {
     return Read(in, sizeof in);
   }
 
- private:
-  std::optional<char32_t> Read(const unsigned char* in, std::size_t size) {
-    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-    unsigned char out[8];
-    char* inPtr = const_cast<char*>(reinterpret_cast<const char*>(in));
-    char* outPtr = reinterpret_cast<char*>(out);
-    std::size_t inLeft = size;
+  // The bytes of one character; nothing when the system's table has none for it.
+  std::optional<std::string> BytesOf(char32_t character) {
+    unsigned char in[4] = {static_cast<unsigned char>(character),
+                           static_cast<unsigned char>(character >> 8),
+                           static_cast<unsigned char>(character >> 16), 0};
+    char out[8];
     std::size_t outLeft = sizeof out;
-    if (iconv(cd_, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1) ||
-        outLeft != 4) {
+    if (!Convert(fromUnicode_, in, sizeof in, out, outLeft)) return std::nullopt;
+    return std::string(out, sizeof out - outLeft);
+  }
+
+ private:
+  static bool Convert(iconv_t cd, const unsigned char* in, std::size_t size, char* out,
+                      std::size_t& outLeft) {
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    char* inPtr = const_cast<char*>(reinterpret_cast<const char*>(in));
+    std::size_t inLeft = size;
+    return iconv(cd, &inPtr, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1) &&
+           inLeft == 0;
+  }
+
+  std::optional<char32_t> Read(const unsigned char* in, std::size_t size) {
+    unsigned char out[8];
+    std::size_t outLeft = sizeof out;
+    if (!Convert(toUnicode_, in, size, reinterpret_cast<char*>(out), outLeft) || outLeft != 4) {
       return std::nullopt;
     }
     return static_cast<char32_t>(out[0] | out[1] << 8 | out[2] << 16);
   }
 
-  iconv_t cd_;
+  iconv_t toUnicode_;
+  iconv_t fromUnicode_;
 };
 
 // Every four-byte number of the Basic Multilingual Plane reads as the system's GB18030 reads it
@@ -193,9 +265,8 @@ std::string FourBytes(std::uint32_t number) {
 
 // Every character of the Basic Multilingual Plane that is written reads back as itself, and
 // every pair and four-byte sequence that reads is written back as it was, but GB18030's euro
-// sign: a character has one way into the file.
-TEST(FileText, EveryCharacterAndEverySequenceRoundTrips) {
-  IconvCodePage936 codePage;
+// sign: a character has one way into the file. So with iconv's table and with Windows' own.
+void ExpectEveryCharacterAndEverySequenceRoundTrips(CodePage936& codePage) {
   for (char32_t character = 0x80; character <= 0xFFFF; ++character) {
     if (!IsScalarValue(character)) continue;
     const std::string text = Utf8Of(character);
@@ -217,6 +288,52 @@ TEST(FileText, EveryCharacterAndEverySequenceRoundTrips) {
     const std::optional<std::string> text = FromFileText(bytes, codePage);
     ASSERT_TRUE(text.has_value()) << number;
     ASSERT_EQ(ToFileText(*text, codePage), bytes) << number;
+  }
+}
+
+TEST(FileText, EveryCharacterAndEverySequenceRoundTrips) {
+  IconvCodePage936 iconvTable;
+  ExpectEveryCharacterAndEverySequenceRoundTrips(iconvTable);
+  WindowsCodePage936 windowsTable;
+  ExpectEveryCharacterAndEverySequenceRoundTrips(windowsTable);
+}
+
+// Windows' table gives a pair to private-use characters where GB18030 has characters of its
+// own (ḿ at A8 BC, the radicals at FE 50 …): those are written in GB18030's four bytes, so that
+// the pair keeps GB18030's meaning. The user-defined areas are pairs in GB18030 too.
+TEST(FileText, PrivateUseCharactersOfWindowsTableAreWrittenAsGb18030WritesThem) {
+  WindowsCodePage936 codePage;
+  const TextCase cases[] = {
+      {"first of the user-defined areas", "\uE000", "\xAA\xA1"},
+      {"end of the first area", "\uE233", "\xAF\xFE"},
+      {"second area", "\uE234", "\xF8\xA1"},
+      {"third area", "\uE4C6", "\xA1\x40"},
+      {"last of the user-defined areas", "\uE765", "\xA7\xA0"},
+      {"A8 BC, where GB18030 has \u1E3F", "\uE7C7", "\x81\x35\xF4\x37"},
+      {"A8 BF, where GB18030 has \u01F9", "\uE7C8", "\x83\x36\xC8\x30"},
+      {"FE 50, where GB18030 has \u2E81", "\uE815", "\x83\x36\xC9\x34"},
+      {"FE 54, where GB18030 has \u2E84", "\uE819", "\x83\x36\xC9\x35"},
+      {"FE 80, where GB18030 has \u4723", "\uE844", "\x83\x36\xCD\x30"},
+      {"FE 51, private use in GB18030-2005 too", "\uE816", "\xFE\x51"},
+      {"among other text", "a\uE7C7\u4E2D\uE000", "a\x81\x35\xF4\x37\xD6\xD0\xAA\xA1"},
+  };
+  for (const TextCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ToFileText(c.utf8, codePage), std::optional<std::string>(c.bytes));
+    EXPECT_EQ(FromFileText(c.bytes, codePage), std::optional<std::string>(c.utf8));
+  }
+  // The pairs themselves keep GB18030's meaning.
+  EXPECT_EQ(FromFileText("\xA8\xBC\xFE\x50", codePage), std::optional<std::string>("\u1E3F\u2E81"));
+  EXPECT_EQ(ToFileText("\u1E3F\u2E81", codePage), std::optional<std::string>("\xA8\xBC\xFE\x50"));
+
+  // Every private-use character of the table as the system's GB18030 writes it, where it writes
+  // one (its 2022 edition gave some of FE 51..FE A0 to other characters).
+  SystemGb18030 system;
+  for (const auto& [pair, character] : codePage.PrivateUse()) {
+    if (const std::optional<std::string> expected = system.BytesOf(character)) {
+      EXPECT_EQ(ToFileText(Utf8Of(character), codePage), expected)
+          << static_cast<std::uint32_t>(character);
+    }
   }
 }
 

@@ -1,21 +1,33 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "form_fixture.h"
-#include "platform/panel_navigation.h"
+#include "fakes/app_fixture.h"
+#include "help/help_addresses.h"
+#include "help/panel_navigation.h"
 
 namespace muan {
 namespace {
 
-using testing::FormFixture;
+using testing::AppFixture;
 
 constexpr std::int64_t kMinute = 60000;
+const std::string kMakerPage = "https://www.xiulang.cn/sctg.htm";
+
+// The pages the browser panel loaded, in order: a reload of the page shown counts as a load.
+struct PanelLoads : ControlPeer {
+  std::vector<std::string> loaded;
+  void ShowEnabled(bool) override {}
+  void ShowVisible(bool) override {}
+  void ShowText(const std::string& address) override { loaded.push_back(address); }
+  void ShowValue(int) override {}
+};
 
 // The help document's location is the program directory and the name joined as they are: a
 // directory that already ends with a separator (a drive's root) gives two.
-TEST(HelpPanel, HelpDocumentIsBesideTheProgramJoinedAsItIs) {
+TEST(HelpPanel, StartUpShowsTheHelpDocumentBesideTheProgramJoinedAsItIs) {
   struct Case {
     const char* directory;
     const char* location;
@@ -27,56 +39,108 @@ TEST(HelpPanel, HelpDocumentIsBesideTheProgramJoinedAsItIs) {
       {"\\\\server\\share\\tools", "\\\\server\\share\\tools\\muan.mht"},
   };
   for (const Case& c : cases) {
-    FormFixture f;
-    f.services.programDirectory = c.directory;
-    f.Load();
-    EXPECT_EQ(f.services.Calls("Navigate("),
-              (std::vector<std::string>{std::string("Navigate(") + c.location + ")"}))
-        << c.directory;
+    AppFixture f;
+    f.fake.files.programDirectory = c.directory;
+    PanelLoads loads;
+    f.window.helpPanel.AttachPeer(&loads);
+    f.Start();
+    EXPECT_EQ(f.window.helpPanel.Address(), c.location) << c.directory;
+    EXPECT_EQ(loads.loaded, std::vector<std::string>{c.location}) << c.directory << ": once";
   }
 }
 
-TEST(HelpPanel, LocationIsBuiltAfreshForEveryNavigation) {
-  FormFixture f;
-  f.Load();
-  f.services.log.clear();
-  f.services.programDirectory = "E:\\moved";
-  f.form.Image4.onClick();
-  EXPECT_EQ(f.services.Calls("Navigate("),
-            (std::vector<std::string>{"Navigate(E:\\moved\\muan.mht)"}));
+TEST(HelpPanel, TheLocationIsTakenAfreshForEveryNavigation) {
+  AppFixture f;
+  f.Start();
+  f.fake.files.programDirectory = "E:\\moved";
+  f.window.backButton.onClick();
+  EXPECT_EQ(f.window.helpPanel.Address(), "E:\\moved\\muan.mht");
+}
+
+// Started 90 minutes after the system, so that every tick counts in the cycle; the panel's
+// loads recorded from then on.
+struct Cycle : ::testing::Test {
+  AppFixture f;
+  AssistantWindow& w = f.window;
+  PanelLoads loads;
+  std::string help;
+
+  void SetUp() override {
+    f.fake.clock.uptimeMilliseconds = 90 * kMinute;
+    f.Start();
+    help = w.helpPanel.Address();
+    w.helpPanel.AttachPeer(&loads);
+  }
+  int Counter() { return f.app.RhythmOfDay().CycleCounter(); }
+  void TickUntil(int counter) {
+    while (Counter() < counter) f.app.OnTimer(TimerId::Minute);
+  }
+};
+
+// The panel shows the maker's page at the 28th tick of the cycle and the help document again at
+// the 32nd.
+TEST_F(Cycle, TheMakerPageComesAtTwentyEightAndTheHelpAtThirtyTwo) {
+  std::vector<std::pair<int, std::string>> navigations;
+  for (int tick = Counter() + 1; tick <= 40; ++tick) {
+    loads.loaded.clear();
+    f.app.OnTimer(TimerId::Minute);
+    for (const std::string& address : loads.loaded) navigations.emplace_back(Counter(), address);
+  }
+  EXPECT_EQ(navigations, (std::vector<std::pair<int, std::string>>{{28, kMakerPage}, {32, help}}));
+  EXPECT_EQ(w.helpPanel.Address(), help);
 }
 
 // The back button brings the help document back at once, also over the maker page, and reloads
-// it when it is already shown; the cycle goes on counting and returns to the help at 32.
-TEST(HelpPanel, BackButtonReloadsTheHelpAndLeavesTheCycleAlone) {
-  const std::string help = "Navigate(C:\\muan\\muan.mht)";
-  FormFixture f;
-  f.services.tickCount = 90 * kMinute;
-  f.Load();
-  f.form.ShowPage(1);
-  f.form.CycleCounter = 28;  // the maker page is showing
+// it when it is already shown; the page in view stays, and the cycle goes on counting and
+// returns to the help at 32.
+TEST_F(Cycle, TheBackButtonReloadsTheHelpAndLeavesTheCycleAlone) {
+  TickUntil(28);
+  ASSERT_EQ(w.helpPanel.Address(), kMakerPage);
+  w.systemTab.onClick();
+  loads.loaded.clear();
 
-  f.services.log.clear();
-  f.form.Image4.onClick();
-  f.form.Image4.onClick();
-  EXPECT_EQ(f.services.Calls("Navigate("), (std::vector<std::string>{help, help}));
-  EXPECT_EQ(f.form.CycleCounter, 28);
-  EXPECT_FALSE(f.form.Frame1.Visible()) << "the page shown stays";
-  EXPECT_TRUE(f.form.Frame4.Visible());
+  w.backButton.onClick();
+  w.backButton.onClick();
+  EXPECT_EQ(loads.loaded, (std::vector<std::string>{help, help}));
+  EXPECT_EQ(w.helpPanel.Address(), help);
+  EXPECT_EQ(Counter(), 28);
+  EXPECT_FALSE(w.settingsPage.Visible()) << "the page shown stays";
+  EXPECT_TRUE(w.systemPage.Visible());
 
   std::vector<std::pair<int, std::string>> navigations;
   for (int tick = 29; tick <= 33; ++tick) {
-    f.services.log.clear();
-    f.form.MinuteTick();
-    for (const std::string& call : f.services.Calls("Navigate(")) {
-      navigations.emplace_back(f.form.CycleCounter, call);
-    }
+    loads.loaded.clear();
+    f.app.OnTimer(TimerId::Minute);
+    for (const std::string& address : loads.loaded) navigations.emplace_back(Counter(), address);
   }
   EXPECT_EQ(navigations, (std::vector<std::pair<int, std::string>>{{32, help}}));
 }
 
+// The maker's address on the Help page opens the maker's home page in the system's browser;
+// the panel stays where it is.
+TEST(HelpPanel, TheMakersAddressOpensItsHomePageInTheSystemsBrowser) {
+  AppFixture f;
+  f.Start();
+  const std::string shown = f.window.helpPanel.Address();
+  f.window.helpTab.onClick();
+  f.window.makerAddress.onClick();
+  EXPECT_EQ(f.fake.system.commandLines,
+            std::vector<std::string>{"explorer https://www.xiulang.cn"});
+  EXPECT_EQ(f.window.helpPanel.Address(), shown);
+  EXPECT_EQ(f.window.makerAddress.Caption(), "www.xiulang.cn");
+}
+
+TEST(HelpAddresses, TheMakersPagesTravelEncrypted) {
+  testing::FakeFiles files;
+  files.programDirectory = "C:\\muan";
+  EXPECT_EQ(HelpDocumentAddress(files), "C:\\muan\\muan.mht");
+  EXPECT_EQ(MakerPageAddress(), kMakerPage);
+  EXPECT_EQ(MakerHomePageCommand(), "explorer https://www.xiulang.cn");
+}
+
 // What the browser panel carries out, step by step: "ask X" is a navigation the program asks
 // for, "created" and "unavailable" what becomes of the browser, "go X" a navigation carried out.
+// The order is the point: what waits goes once the browser exists, not before.
 TEST(PanelNavigation, WaitsForTheBrowserAndKeepsOnlyTheLastAddress) {
   struct Case {
     const char* what;
@@ -124,6 +188,7 @@ TEST(PanelNavigation, TheWaitingAddressIsTheLastOneAsked) {
   PanelNavigation navigation;
   EXPECT_FALSE(navigation.Waiting().has_value());
   navigation.Request("C:\\muan\\muan.mht");
+  EXPECT_EQ(navigation.Waiting(), "C:\\muan\\muan.mht");
   navigation.Request("https://example.invalid/");
   EXPECT_EQ(navigation.Waiting(), "https://example.invalid/");
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/picture_codec.h"
+#include "pictures/picture_codec.h"
 
 namespace muan {
 namespace {

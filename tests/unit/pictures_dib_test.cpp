@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/picture_dib.h"
+#include "pictures/picture_dib.h"
 
 namespace muan {
 namespace {

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "shell/picture_codec.h"
-#include "shell/picture_dib.h"
-#include "shell/picture_scaling.h"
-#include "shell/pictures.h"
+#include "pictures/picture_codec.h"
+#include "pictures/picture_dib.h"
+#include "pictures/picture_ids.h"
+#include "pictures/picture_scaling.h"
 
 namespace muan {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/picture_scaling.h"
+#include "pictures/picture_scaling.h"
 
 namespace muan {
 namespace {

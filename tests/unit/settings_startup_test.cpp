@@ -1,137 +1,198 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "form_fixture.h"
+#include "base/colour.h"
+#include "fakes/app_fixture.h"
 
-namespace muan {
+namespace muan::testing {
 namespace {
 
-using testing::FormFixture;
-
 const std::string kUnreadableBox =
-    "InfoBox(设置文件 se.txt 无法读取，本次使用默认设置。保存设置后将重新写入该文件。 | 数据读取)";
+    "box 设置文件 se.txt 无法读取，本次使用默认设置。保存设置后将重新写入该文件。";
+const std::vector<Tone> kHalfHourChime = {{3100, 150}, {3200, 150}};
+const std::vector<Tone> kHourChime = {{3100, 150}, {3200, 100}, {3100, 150}};
 
-// A program directory holding se.txt with the given bytes, started at a quiet clock minute.
-struct StartFixture : FormFixture {
-  explicit StartFixture(const std::optional<std::string>& file, bool encode = true) {
-    services.now = {12, 15};
-    services.tickCount = 5 * 60000;
-    // The file holds GB18030; the tests write its text in UTF-8.
-    if (file) services.files[Path()] = encode ? services.ToFileText(*file).value() : *file;
+// A program directory holding se.txt, started at a quiet clock minute a few minutes after the
+// system started.
+struct SettingsStartFixture : AppFixture {
+  SettingsStartFixture() {
+    fake.clock.now = {12, 15};
+    fake.clock.uptimeMilliseconds = 5 * 60000;
   }
-  std::string Path() const { return services.FileAt("se.txt"); }
+
+  bool IntervalsEnabled() const {
+    return window.halfHourChime.Enabled() && window.hourChime.Enabled();
+  }
+  bool ReminderLocked() const {
+    return !window.armReminderButton.Enabled() && !window.reminderHour.Enabled() &&
+           !window.reminderMinute.Enabled();
+  }
 };
 
-void ExpectDesignTimeValues(const Form1& form, const std::string& what) {
-  EXPECT_EQ(form.Check2.Value(), 0) << what;
-  EXPECT_EQ(form.Check4.Value(), 0) << what;
-  EXPECT_EQ(form.Combo1.Text(), "120") << what;
-  EXPECT_FALSE(form.Option1.Value()) << what;
-  EXPECT_TRUE(form.Option2.Value()) << what;
-  EXPECT_TRUE(form.Option1.Enabled() && form.Option2.Enabled()) << what;
-  EXPECT_EQ(form.Text2.Text(), "") << what;
-  EXPECT_EQ(form.Text3.Text(), "") << what;
-  EXPECT_EQ(form.Text5.Text(), "") << what;
-  EXPECT_TRUE(form.Command8.Enabled() && form.Text3.Enabled() && form.Text5.Enabled()) << what;
+void ExpectDesignTimeValues(const SettingsStartFixture& f, const std::string& what) {
+  const AssistantWindow& w = f.window;
+  EXPECT_EQ(w.greenBackground.Value(), 0) << what;
+  EXPECT_EQ(w.chimesOff.Value(), 0) << what;
+  EXPECT_EQ(w.popUpFrequency.Text(), "120") << what;
+  EXPECT_FALSE(w.halfHourChime.Value()) << what;
+  EXPECT_TRUE(w.hourChime.Value()) << what;
+  EXPECT_TRUE(f.IntervalsEnabled()) << what;
+  EXPECT_EQ(w.reminderText.Text(), "") << what;
+  EXPECT_EQ(w.reminderHour.Text(), "") << what;
+  EXPECT_EQ(w.reminderMinute.Text(), "") << what;
+  EXPECT_TRUE(w.armReminderButton.Enabled() && w.reminderHour.Enabled() &&
+              w.reminderMinute.Enabled())
+      << what;
+  EXPECT_EQ(f.fake.system.windowColour, Rgb(255, 255, 255)) << what;
 }
 
 TEST(StartUpSettings, RestoresAllNineValues) {
-  StartFixture f("1,1,\"45\",0,-1,\"喝水\r\n休息\",\"7\",\"5\",0\r\n");
-  f.Load();
-  const Form1& form = f.form;
-  EXPECT_EQ(form.Check2.Value(), 1);
-  EXPECT_EQ(form.Check4.Value(), 1);
-  EXPECT_FALSE(form.Option1.Enabled());  // Check4's click handler ran
-  EXPECT_FALSE(form.Option2.Enabled());
-  EXPECT_EQ(form.Combo1.Text(), "45");
-  EXPECT_EQ(form.Combo1.Items(), (std::vector<std::string>{"30", "60", "120"}));
-  EXPECT_FALSE(form.Option1.Value());
-  EXPECT_TRUE(form.Option2.Value());
-  EXPECT_EQ(form.Text2.Text(), "喝水\r\n休息");
-  EXPECT_EQ(form.Text3.Text(), "7");
-  EXPECT_EQ(form.Text5.Text(), "5");
-  EXPECT_FALSE(form.Command8.Enabled());
-  EXPECT_FALSE(form.Text3.Enabled());
-  EXPECT_FALSE(form.Text5.Enabled());
-  EXPECT_TRUE(f.services.Calls("InfoBox").empty());
+  SettingsStartFixture f;
+  f.PutSettings("1,1,\"45\",0,-1,\"喝水\r\n休息\",\"7\",\"5\",0");
+  f.Start();
+  const AssistantWindow& w = f.window;
+  EXPECT_EQ(w.greenBackground.Value(), 1);
+  EXPECT_EQ(f.fake.system.windowColour, Rgb(218, 231, 209));
+  EXPECT_EQ(w.chimesOff.Value(), 1);
+  EXPECT_FALSE(w.halfHourChime.Enabled());  // greyed by the chimes-off box
+  EXPECT_FALSE(w.hourChime.Enabled());
+  EXPECT_EQ(w.popUpFrequency.Text(), "45");
+  EXPECT_EQ(w.popUpFrequency.Items(), (std::vector<std::string>{"30", "60", "120"}));
+  EXPECT_FALSE(w.halfHourChime.Value());
+  EXPECT_TRUE(w.hourChime.Value());
+  EXPECT_EQ(w.reminderText.Text(), "喝水\r\n休息");
+  EXPECT_EQ(w.reminderHour.Text(), "7");
+  EXPECT_EQ(w.reminderMinute.Text(), "5");
+  EXPECT_TRUE(f.ReminderLocked());
+  EXPECT_TRUE(f.fake.notices.shown.empty());
 }
 
-TEST(StartUpSettings, AppliesTheItemsInFileOrderWithCheckBoxSemantics) {
-  StartFixture f("0,1,\"30\",-1,-1,\"\",\"\",\"\",-1\r\n");
-  f.Load();
-  // Check2 keeps 0 (no click), Check4 changes (its click greys the options), Option1 is set
-  // before Option2, so Option2 ends selected.
-  const std::vector<std::string> applied = {
-      "Check4.Value=1",  "Option1.Enabled=0", "Option2.Enabled=0", "Combo1.Text=30",
-      "Option2.Value=0", "Option1.Value=1",   "Option1.Value=0",   "Option2.Value=1",
+TEST(StartUpSettings, TheBoxesAndOptionsTakeTheFilesValuesAsTheirOwnClicksWould) {
+  struct Case {
+    const char* line;
+    bool intervalsEnabled;
+    bool halfHourSelected;
+    bool hourSelected;
+    std::uint32_t windowColour;
   };
-  std::vector<std::string> seen;
-  for (const std::string& line : f.services.log) {
-    for (const char* control : {"Check2.", "Check4.", "Option1.", "Option2.", "Combo1.Text"}) {
-      if (line.rfind(control, 0) == 0) seen.push_back(line);
-    }
+  const Case cases[] = {
+      // Chimes off greys the intervals; with both options non-zero the hour stays selected.
+      {"0,1,\"30\",-1,-1,\"\",\"\",\"\",-1", false, false, true, Rgb(255, 255, 255)},
+      // Neither option from zeros; the chimes on leave the intervals alone.
+      {"0,0,\"120\",0,0,\"\",\"\",\"\",-1", true, false, false, Rgb(255, 255, 255)},
+      // A greyed chimes-off box does not grey the intervals.
+      {"0,2,\"120\",-1,0,\"\",\"\",\"\",-1", true, true, false, Rgb(255, 255, 255)},
+      {"1,0,\"120\",0,-1,\"\",\"\",\"\",-1", true, false, true, Rgb(218, 231, 209)},
+      // Only a checked box means green.
+      {"2,0,\"120\",0,-1,\"\",\"\",\"\",-1", true, false, true, Rgb(255, 255, 255)},
+  };
+  for (const Case& c : cases) {
+    SettingsStartFixture f;
+    f.PutSettings(c.line);
+    f.Start();
+    EXPECT_EQ(f.IntervalsEnabled(), c.intervalsEnabled) << c.line;
+    EXPECT_EQ(f.window.halfHourChime.Value(), c.halfHourSelected) << c.line;
+    EXPECT_EQ(f.window.hourChime.Value(), c.hourSelected) << c.line;
+    EXPECT_EQ(f.fake.system.windowColour, c.windowColour) << c.line;
   }
-  EXPECT_EQ(seen, applied);
-  EXPECT_FALSE(f.form.Option1.Value());
-  EXPECT_TRUE(f.form.Option2.Value());
 }
 
-TEST(StartUpSettings, OptionsStayEnabledWithChimesOnAndNeitherIsSelectedFromZeros) {
-  StartFixture f("0,0,\"120\",0,0,\"\",\"\",\"\",-1\r\n");
-  f.Load();
-  EXPECT_FALSE(f.form.Option1.Value());
-  EXPECT_FALSE(f.form.Option2.Value());
-  EXPECT_TRUE(f.form.Option1.Enabled());
-  EXPECT_TRUE(f.form.Option2.Enabled());
-  EXPECT_TRUE(f.services.Calls("Check4.").empty());
+TEST(StartUpSettings, TheChimesFollowTheFileFromTheFirstTick) {
+  struct Case {
+    const char* line;
+    int minute;
+    std::vector<Tone> chime;
+  };
+  const Case cases[] = {
+      {"0,0,\"120\",0,-1,\"\",\"\",\"\",-1", 0, kHourChime},
+      {"0,1,\"120\",0,-1,\"\",\"\",\"\",-1", 0, {}},
+      {"0,2,\"120\",0,-1,\"\",\"\",\"\",-1", 0, {}},  // greyed is off too
+      {"0,2,\"120\",-1,0,\"\",\"\",\"\",-1", 30, {}},
+      {"0,0,\"120\",-1,0,\"\",\"\",\"\",-1", 30, kHalfHourChime},
+      {"0,0,\"120\",-1,-1,\"\",\"\",\"\",-1", 30, {}},  // the hour chime is the one selected
+      {"0,0,\"120\",-1,-1,\"\",\"\",\"\",-1", 0, kHourChime},
+      {"0,0,\"120\",0,0,\"\",\"\",\"\",-1", 0, {}},
+  };
+  for (const Case& c : cases) {
+    SettingsStartFixture f;
+    f.PutSettings(c.line);
+    f.fake.clock.now = {13, c.minute};
+    f.app.Start();
+    EXPECT_EQ(f.fake.system.tones, c.chime) << c.line << " at minute " << c.minute;
+    f.fake.system.tones.clear();
+    f.app.OnTimer(TimerId::Minute);
+    EXPECT_EQ(f.fake.system.tones, c.chime) << c.line << " at minute " << c.minute;
+  }
 }
 
-TEST(StartUpSettings, AnArmedReminderIsLiveFromTheFirstTick) {
-  StartFixture f("0,0,\"120\",0,-1,\"该休息了\",\"12\",\"15\",0\r\n");
-  f.Load();
-  EXPECT_EQ(f.form.Text1.Text(), "该休息了");
+TEST(StartUpSettings, AnArmedReminderIsLockedAndLiveFromTheFirstTick) {
+  SettingsStartFixture f;
+  f.PutSettings("0,0,\"120\",0,-1,\"该休息了\",\"12\",\"15\",0");
+  f.Start();
+  EXPECT_TRUE(f.ReminderLocked());
+  EXPECT_EQ(f.window.hintBox.Text(), "该休息了");
+
+  f.window.hintBox.SetText("");
+  f.window.CloseToTray();
+  f.app.OnTimer(TimerId::Minute);
+  EXPECT_EQ(f.window.hintBox.Text(), "该休息了");
+  EXPECT_TRUE(f.window.window.Visible());
+}
+
+TEST(StartUpSettings, AReminderNotArmedInTheFileStaysEditableAndSilent) {
+  SettingsStartFixture f;
+  f.PutSettings("0,0,\"120\",0,-1,\"该休息了\",\"12\",\"15\",-1");
+  f.Start();
+  EXPECT_TRUE(f.window.armReminderButton.Enabled());
+  EXPECT_TRUE(f.window.reminderHour.Enabled());
+  EXPECT_TRUE(f.window.reminderMinute.Enabled());
+  EXPECT_EQ(f.window.reminderHour.Text(), "12");
+  EXPECT_NE(f.window.hintBox.Text(), "该休息了");
 }
 
 TEST(StartUpSettings, WithoutAUsableFileStartsFromTheDesignAndTouchesNothing) {
   struct Case {
     const char* what;
-    std::optional<std::string> file;
-    bool told;
-    bool raw = false;     // bytes as they stand, not text to encode
-    bool locked = false;  // there, but cannot be opened: a directory, a file held locked
+    std::optional<std::string> line;   // UTF-8, put in the files' code page
+    std::optional<std::string> bytes;  // as they stand
+    bool notOrdinary = false;  // there, but cannot be opened: a directory, a file held locked
   };
   const Case cases[] = {
-      {"missing (first run)", std::nullopt, false},
-      {"empty", "", true},
-      {"check box value 3", "3,0,\"120\",0,-1,\"\",\"\",\"\",-1\r\n", true},
-      {"eight items", "1,1,\"45\",-1,0,\"x\",\"7\",\"5\"\r\n", true},
-      {"ten items", "1,1,\"45\",-1,0,\"x\",\"7\",\"5\",0,9\r\n", true},
-      {"not a number", "1,1,\"45\",yes,0,\"x\",\"7\",\"5\",0\r\n", true},
-      {"not GB18030", "1,1,\"\x81\x20\",-1,0,\"x\",\"7\",\"5\",0\r\n", true, true},
-      {"a directory or a locked file", "0,1,\"60\",0,-1,\"\",\"\",\"\",-1\r\n", true, false, true},
+      {"missing (first run)", std::nullopt, std::nullopt},
+      {"empty", std::nullopt, ""},
+      {"check box value 3", "3,0,\"120\",0,-1,\"\",\"\",\"\",-1", std::nullopt},
+      {"eight items", "1,1,\"45\",-1,0,\"x\",\"7\",\"5\"", std::nullopt},
+      {"ten items", "1,1,\"45\",-1,0,\"x\",\"7\",\"5\",0,9", std::nullopt},
+      {"not a number", "1,1,\"45\",yes,0,\"x\",\"7\",\"5\",0", std::nullopt},
+      {"not the files' code page", std::nullopt, "1,1,\"\x81\x20\",-1,0,\"x\",\"7\",\"5\",0\r\n"},
+      {"a directory or a locked file", "0,1,\"60\",0,-1,\"\",\"\",\"\",-1", std::nullopt, true},
   };
   for (const Case& c : cases) {
-    StartFixture f(c.file, !c.raw);
-    if (c.locked) f.services.notOrdinary.insert(f.Path());
-    const std::map<std::string, std::string> before = f.services.files;
-    f.Load();
-    ExpectDesignTimeValues(f.form, c.what);
-    EXPECT_TRUE(f.services.Calls("ReplaceFile").empty()) << c.what;
-    EXPECT_EQ(f.services.files, before) << c.what;
-    const std::vector<std::string> boxes = f.services.Calls("InfoBox");
-    EXPECT_EQ(boxes, c.told ? std::vector<std::string>{kUnreadableBox} : std::vector<std::string>{})
-        << c.what;
-    if (c.told) {
-      // Told once the window is in view, not before.
-      EXPECT_EQ(f.services.log.back(), kUnreadableBox) << c.what;
-      EXPECT_TRUE(f.form.window.Visible()) << c.what;
+    SettingsStartFixture f;
+    if (c.line) f.PutSettings(*c.line);
+    if (c.bytes) f.fake.files.files["se.txt"] = *c.bytes;
+    if (c.notOrdinary) f.fake.files.notOrdinary.insert("se.txt");
+    const std::map<std::string, std::string> before = f.fake.files.files;
+    f.app.Start();
+    ExpectDesignTimeValues(f, c.what);
+    EXPECT_EQ(f.fake.files.files, before) << c.what;
+    EXPECT_EQ(f.fake.files.replaces, 0) << c.what;
+    const bool told = c.line || c.bytes || c.notOrdinary;
+    const std::vector<std::string>& events = f.fake.events;
+    const auto box = std::find(events.begin(), events.end(), kUnreadableBox);
+    EXPECT_EQ(std::count(events.begin(), events.end(), kUnreadableBox), told ? 1 : 0) << c.what;
+    if (told) {
+      // Told once the window is in view, so that the user sees what the message is about.
+      const auto shown = std::find(events.begin(), events.end(), "window shown");
+      EXPECT_LT(shown - events.begin(), box - events.begin()) << c.what;
     }
   }
 }
 
 }  // namespace
-}  // namespace muan
+}  // namespace muan::testing

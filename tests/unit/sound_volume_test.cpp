@@ -1,86 +1,93 @@
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
-#include "form_fixture.h"
+#include "fakes/app_fixture.h"
+#include "fakes/fake_services.h"
+#include "sound/volume.h"
 
-namespace muan {
+namespace muan::testing {
 namespace {
 
-using testing::FormFixture;
-using Log = std::vector<std::string>;
-
-const std::string kUp = "SendMessage(form, 793, 197266, 655360)";
-const std::string kDown = "SendMessage(form, 793, 197266, 589824)";
-
-Log Commands(int count, const std::string& command) {
-  return Log(static_cast<std::size_t>(count), command);
+std::vector<VolumeStep> Steps(int count, VolumeStep step) {
+  return std::vector<VolumeStep>(static_cast<std::size_t>(count), step);
 }
 
-// The user presses on the slider, drags it and lets go.
-void Drag(FormFixture& f, int from, int to) {
-  f.form.Slider2.SetValue(from);
-  f.services.log.clear();
-  f.form.Slider2.UserPress();
-  f.form.Slider2.UserMoved(to);
-  f.form.Slider2.UserChanged();
-}
+struct VolumeFixture {
+  FakeSystem system;
+  Volume volume{system};
+};
 
-TEST(VolumeStepping, AMoveOfKPositionsSendsFiveKPlusOneCommands) {
-  const struct {
+TEST(VolumeSteps, AMoveOfNPositionsSendsFiveNPlusOneStepsInItsDirection) {
+  struct Case {
     int from;
     int to;
-    int count;
-    const std::string& command;
-  } cases[] = {
-      {2, 4, 11, kUp},   {4, 2, 11, kDown}, {0, 5, 26, kUp},
-      {5, 0, 26, kDown}, {3, 3, 1, kDown},  {1, 2, 6, kUp},
+    std::vector<VolumeStep> steps;
   };
-  for (const auto& c : cases) {
-    FormFixture f;
-    Drag(f, c.from, c.to);
-    EXPECT_EQ(f.services.log, Commands(c.count, c.command)) << c.from << " -> " << c.to;
+  const Case cases[] = {
+      {2, 4, Steps(11, VolumeStep::Up)},  {4, 2, Steps(11, VolumeStep::Down)},
+      {0, 5, Steps(26, VolumeStep::Up)},  {5, 0, Steps(26, VolumeStep::Down)},
+      {1, 2, Steps(6, VolumeStep::Up)},   {2, 1, Steps(6, VolumeStep::Down)},
+      {3, 3, Steps(1, VolumeStep::Down)},  // no move at all still steps down once
+  };
+  for (const Case& c : cases) {
+    VolumeFixture f;
+    f.volume.Pressed(c.from);
+    f.volume.Moved(c.to);
+    EXPECT_EQ(f.system.volumeSteps, c.steps) << c.from << " -> " << c.to;
   }
 }
 
-TEST(VolumeStepping, AKeyboardMoveIsMeasuredFromTheLastPress) {
-  FormFixture f;
-  f.form.Slider2.UserMoved(4);  // 5 -> 4 with no press yet this run: measured from 0
-  f.form.Slider2.UserChanged();
-  EXPECT_EQ(f.services.log, Commands(21, kUp));
+TEST(VolumeSteps, AMoveIsMeasuredFromTheLastPressAndFromZeroBeforeAny) {
+  VolumeFixture f;
+  f.volume.Moved(4);  // no press yet this run
+  EXPECT_EQ(f.system.volumeSteps, Steps(21, VolumeStep::Up));
 
-  Drag(f, 1, 3);
-  f.services.log.clear();
-  f.form.Slider2.UserMoved(0);
-  f.form.Slider2.UserChanged();
-  EXPECT_EQ(f.services.log, Commands(6, kDown));  // from 1, the value at the press
+  f.volume.Pressed(1);
+  f.volume.Moved(3);
+  f.system.volumeSteps.clear();
+  f.volume.Moved(0);  // a keyboard move: still from 1, where the last press found it
+  EXPECT_EQ(f.system.volumeSteps, Steps(6, VolumeStep::Down));
 }
 
-TEST(VolumeStepping, PushSendsTwentySixUpCommands) {
-  FormFixture f;
-  f.form.sm();
-  EXPECT_EQ(f.services.log, Commands(26, kUp));
+TEST(VolumeSteps, PushSendsTwentySixStepsUp) {
+  VolumeFixture f;
+  f.volume.Push();
+  EXPECT_EQ(f.system.volumeSteps, Steps(26, VolumeStep::Up));
 }
 
-// A handle that changes between commands (the window was recreated) must be followed.
-class ChangingWindow : public WindowPeer {
- public:
-  Handle WindowHandle() override { return 500 + reads++; }
-  void ShowVisible(bool) override {}
-  void ShowState(WindowState) override {}
-  int reads = 0;
-};
+TEST(VolumeSteps, UpAndDownByNothingStillStepOnce) {
+  VolumeFixture f;
+  f.volume.Down(0);
+  f.volume.Up(0);
+  EXPECT_EQ(f.system.volumeSteps, (std::vector<VolumeStep>{VolumeStep::Down, VolumeStep::Up}));
+}
 
-TEST(VolumeStepping, TheWindowHandleIsReadForEveryCommand) {
-  FormFixture f;
-  ChangingWindow window;
-  f.form.window.AttachPeer(&window);
-  f.form.VolumeDown(0);
-  f.form.VolumeUp(0);
-  EXPECT_EQ(f.services.log, (Log{"SendMessage(500, 793, 197266, 589824)",
-                                 "SendMessage(501, 793, 197266, 655360)"}));
+// The user presses on the volume slider, drags it and lets go.
+void Drag(AppFixture& f, int from, int to) {
+  f.window.volumeLevel.SetValue(from);
+  f.window.volumeLevel.UserPress();
+  f.window.volumeLevel.UserMoved(to);
+  f.window.volumeLevel.UserChanged();
+}
+
+TEST(VolumeSlider, TheUsersMoveStepsTheSystemsVolume) {
+  AppFixture f;
+  f.Start();
+  f.fake.system.volumeSteps.clear();
+  Drag(f, 2, 4);
+  EXPECT_EQ(f.fake.system.volumeSteps, Steps(11, VolumeStep::Up));
+
+  f.fake.system.volumeSteps.clear();
+  Drag(f, 5, 0);
+  EXPECT_EQ(f.fake.system.volumeSteps, Steps(26, VolumeStep::Down));
+
+  // A keyboard move without a press: from where the last press found the slider.
+  f.fake.system.volumeSteps.clear();
+  f.window.volumeLevel.UserMoved(1);
+  f.window.volumeLevel.UserChanged();
+  EXPECT_EQ(f.fake.system.volumeSteps, Steps(21, VolumeStep::Down));
 }
 
 }  // namespace
-}  // namespace muan
+}  // namespace muan::testing

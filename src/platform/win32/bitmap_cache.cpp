@@ -2,12 +2,12 @@
 
 #include <span>
 
+#include "pictures/picture_codec.h"
+#include "pictures/picture_dib.h"
+#include "pictures/picture_ids.h"
+#include "pictures/picture_scaling.h"
 #include "platform/win32/dib_description.h"
 #include "platform/win32/resource_bytes.h"
-#include "shell/picture_codec.h"
-#include "shell/picture_dib.h"
-#include "shell/picture_scaling.h"
-#include "shell/pictures.h"
 
 namespace muan::win32 {
 

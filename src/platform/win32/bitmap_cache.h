@@ -4,8 +4,8 @@
 #include <optional>
 #include <utility>
 
+#include "pictures/picture.h"
 #include "platform/win32/handles.h"
-#include "shell/picture.h"
 
 namespace muan::win32 {
 

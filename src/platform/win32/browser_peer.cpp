@@ -33,7 +33,7 @@ BrowserPeer::BrowserPeer(Control& control, HWND parent, const Backdrop& parentBa
 
 BrowserPeer::~BrowserPeer() { CloseBrowser(); }
 
-void BrowserPeer::Navigate(const std::string& address) { navigation_.Request(address); }
+void BrowserPeer::ShowText(const std::string& address) { navigation_.Request(address); }
 
 void BrowserPeer::CreateBrowser() {
   ole_.emplace();

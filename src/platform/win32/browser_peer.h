@@ -4,24 +4,24 @@
 #include <optional>
 #include <string>
 
-#include "platform/panel_navigation.h"
+#include "help/panel_navigation.h"
 #include "platform/win32/child_peer.h"
 #include "platform/win32/com_ptr.h"
 #include "platform/win32/embedded_browser.h"
-#include "platform/win32/win32_services.h"
 
 namespace muan::win32 {
 
-// The browser panel: a window at WebBrowser1's place that hosts the system's WebBrowser control.
+// The browser panel: a window at the help panel's place that hosts the system's WebBrowser control.
 // The control is created only once the window has shown and painted, so that it never delays the
 // window; navigations asked for before then wait for it (PanelNavigation). When the control
 // cannot be created the panel stays empty and the program goes on.
-class BrowserPeer final : public ChildPeer, public BrowserPanel {
+class BrowserPeer final : public ChildPeer {
  public:
   BrowserPeer(Control& control, HWND parent, const Backdrop& parentBackdrop, const Scale& scale);
   ~BrowserPeer() override;
 
-  void Navigate(const std::string& address) override;
+  // The control was sent to an address: the panel goes there once it exists.
+  void ShowText(const std::string& address) override;
 
   // The panel's window class; registered once for the program's run by its owner.
   static WNDCLASSEXW WindowClass(HINSTANCE instance);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/controls/buttons.h"
+#include "controls/buttons.h"
 #include "platform/win32/child_peer.h"
 
 namespace muan::win32 {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/controls/control.h"
+#include "controls/control.h"
 #include "platform/win32/backdrop.h"
 #include "platform/win32/windows_api.h"
 

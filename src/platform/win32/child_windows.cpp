@@ -20,15 +20,15 @@ bool FirstOptionIn(const Control& option) {
 
 }  // namespace
 
-ChildWindows::ChildWindows(Form1& form, HWND main, const Backdrop& mainSurface,
+ChildWindows::ChildWindows(AssistantWindow& view, HWND main, const Backdrop& mainSurface,
                            DrawnImages& mainImages, BitmapCache& bitmaps, const Scale& scale)
-    : form_(form),
+    : view_(view),
       main_(main),
       mainSurface_(mainSurface),
       mainImages_(mainImages),
       bitmaps_(bitmaps),
       scale_(scale) {
-  for (Control* control : form.Controls()) {
+  for (Control* control : view.Controls()) {
     const Control* page = PageOf(*control);
     if (page == nullptr || page->Visible()) {
       Make(*control);
@@ -46,7 +46,7 @@ const Control* ChildWindows::PageOf(const Control& control) {
 }
 
 void ChildWindows::MakeContentsOf(const Control& page) {
-  for (Control* control : form_.Controls()) {
+  for (Control* control : view_.Controls()) {
     if (control != &page && PageOf(*control) == &page) Make(*control);
   }
 }

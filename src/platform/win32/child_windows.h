@@ -6,31 +6,31 @@
 #include <utility>
 #include <vector>
 
-#include "core/form1.h"
 #include "platform/win32/backdrop.h"
 #include "platform/win32/bitmap_cache.h"
 #include "platform/win32/browser_peer.h"
 #include "platform/win32/child_peer.h"
 #include "platform/win32/container_peer.h"
 #include "platform/win32/drawn_images.h"
+#include "view/assistant_window.h"
 
 namespace muan::win32 {
 
-// The windows of Form1's controls, each with its peer, created inside the main window in the
-// order of Form1::Controls() (containers before their contents); images have none, the window
-// they lie on draws them. A page that is hidden when the window is made gets its own window at
-// once but its contents only when it first comes into view: until then its controls keep their
+// The windows of the view's controls, each with its peer, created inside the main window in the
+// order of AssistantWindow::Controls() (containers before their contents); images have none, the
+// window they lie on draws them. A page that is hidden when the window is made gets its own window
+// at once but its contents only when it first comes into view: until then its controls keep their
 // state alone, and their peers take it then.
 class ChildWindows {
  public:
   // Every window is made at its place at `scale`, with its font. The main window's own images
   // go to `mainImages`.
-  ChildWindows(Form1& form, HWND main, const Backdrop& mainSurface, DrawnImages& mainImages,
-               BitmapCache& bitmaps, const Scale& scale);
+  ChildWindows(AssistantWindow& view, HWND main, const Backdrop& mainSurface,
+               DrawnImages& mainImages, BitmapCache& bitmaps, const Scale& scale);
 
   // The peer of one of these windows, or nothing.
   ChildPeer* Find(HWND window) const;
-  // The window of one of Form1's controls; nothing while its page has never been in view.
+  // The window of one of the view's controls; nothing while its page has never been in view.
   HWND WindowOf(const Control& control) const;
   // Places every window at another dpi and gives it the font for it; pages made later take
   // them too.
@@ -51,7 +51,7 @@ class ChildWindows {
   void MakeContentsOf(const Control& page);
   void AddToolTip(const ChildPeer& peer);
 
-  Form1& form_;
+  AssistantWindow& view_;
   HWND main_;
   const Backdrop& mainSurface_;
   DrawnImages& mainImages_;

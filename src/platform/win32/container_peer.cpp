@@ -4,7 +4,8 @@
 
 #include "platform/win32/fatal_error.h"
 #include "platform/win32/wide_text.h"
-#include "shell/control_ids.h"
+#include "platform/win32/window_messages.h"
+#include "view/control_table.h"
 
 namespace muan::win32 {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/controls/display_controls.h"
+#include "controls/display_controls.h"
 #include "platform/win32/bitmap_cache.h"
 #include "platform/win32/child_peer.h"
 #include "platform/win32/drawn_images.h"

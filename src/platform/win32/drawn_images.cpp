@@ -3,7 +3,7 @@
 #include "platform/win32/dpi.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/wide_text.h"
-#include "shell/control_ids.h"
+#include "view/control_table.h"
 
 namespace muan::win32 {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/controls/display_controls.h"
+#include "controls/display_controls.h"
 #include "platform/win32/bitmap_cache.h"
 #include "platform/win32/windows_api.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/controls/text_boxes.h"
+#include "controls/text_boxes.h"
 #include "platform/win32/child_peer.h"
 
 namespace muan::win32 {

@@ -1,7 +1,7 @@
 #include "platform/win32/keyboard.h"
 
-#include "shell/access_keys.h"
-#include "shell/focus_order.h"
+#include "view/access_keys.h"
+#include "view/focus_order.h"
 
 namespace muan::win32 {
 
@@ -18,8 +18,8 @@ bool Usable(const Control* control) {
 
 }  // namespace
 
-Keyboard::Keyboard(Form1& form, HWND main, const ChildWindows& children)
-    : form_(form), main_(main), children_(children) {}
+Keyboard::Keyboard(AssistantWindow& view, HWND main, const ChildWindows& children)
+    : view_(view), main_(main), children_(children) {}
 
 bool Keyboard::Translate(const MSG& message) {
   if (message.hwnd != main_ && !::IsChild(main_, message.hwnd)) return false;
@@ -45,7 +45,7 @@ bool Keyboard::Tab(const MSG& message) {
     return false;
   }
   const bool forward = ::GetKeyState(VK_SHIFT) >= 0;
-  const Control* next = NextInFocusOrder(form_.FocusOrder(), ControlOf(::GetFocus()), forward);
+  const Control* next = NextInFocusOrder(view_.FocusOrder(), ControlOf(::GetFocus()), forward);
   if (next != nullptr) FocusOn(next, true);
   return true;
 }
@@ -59,7 +59,7 @@ bool Keyboard::AccessKey(const MSG& message, bool alt) {
       (key >= 'a' && key <= 'z') || (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9');
   if (!letterOrDigit) return false;
   if (!alt && (DialogCode(message) & (DLGC_WANTCHARS | DLGC_WANTMESSAGE)) != 0) return false;
-  if (CommandButton* button = ButtonForAccessKey(form_, static_cast<char>(key))) {
+  if (CommandButton* button = ButtonForAccessKey(view_, static_cast<char>(key))) {
     ::SendMessageW(children_.WindowOf(*button), BM_CLICK, 0, 0);
   } else {
     ::DispatchMessageW(&message);
@@ -77,7 +77,7 @@ void Keyboard::Activated() {
     ::SetFocus(lastFocus_);
     return;
   }
-  FocusOn(FocusAfterLoss(form_.FocusOrder(), ControlOf(lastFocus_)), false);
+  FocusOn(FocusAfterLoss(view_.FocusOrder(), ControlOf(lastFocus_)), false);
 }
 
 void Keyboard::KeepFocusUsable(HWND changed) {
@@ -87,7 +87,7 @@ void Keyboard::KeepFocusUsable(HWND changed) {
   if (Usable(at)) return;
   // A disabled window lets go of the focus, a hidden page hands it to the window: either way it
   // moves on from the control that had it, or from the one that changed.
-  FocusOn(FocusAfterLoss(form_.FocusOrder(), at != nullptr ? at : ControlOf(changed)), false);
+  FocusOn(FocusAfterLoss(view_.FocusOrder(), at != nullptr ? at : ControlOf(changed)), false);
 }
 
 const Control* Keyboard::ControlOf(HWND window) const {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/form1.h"
 #include "platform/win32/child_windows.h"
 #include "platform/win32/windows_api.h"
+#include "view/assistant_window.h"
 
 namespace muan::win32 {
 
@@ -12,7 +12,7 @@ namespace muan::win32 {
 // focus never stays on a control the user cannot see or use.
 class Keyboard {
  public:
-  Keyboard(Form1& form, HWND main, const ChildWindows& children);
+  Keyboard(AssistantWindow& view, HWND main, const ChildWindows& children);
 
   // Tab, Shift+Tab and access keys, before the dialog manager sees them; true when the message
   // was used and must not be handled further.
@@ -31,7 +31,7 @@ class Keyboard {
   const Control* ControlOf(HWND window) const;
   void FocusOn(const Control* control, bool selectText);
 
-  Form1& form_;
+  AssistantWindow& view_;
   HWND main_;
   const ChildWindows& children_;
   HWND lastFocus_ = nullptr;

@@ -2,13 +2,14 @@
 
 #include <utility>
 
+#include "pictures/picture_ids.h"
 #include "platform/win32/dpi.h"
 #include "platform/win32/fatal_error.h"
-#include "platform/win32/handle_cast.h"
 #include "platform/win32/program_icon.h"
 #include "platform/win32/wide_text.h"
-#include "shell/control_ids.h"
-#include "shell/pictures.h"
+#include "platform/win32/win32_instance.h"
+#include "platform/win32/window_messages.h"
+#include "view/control_table.h"
 
 namespace muan::win32 {
 
@@ -39,29 +40,29 @@ WNDCLASSEXW MainWindow::WindowClass(HINSTANCE instance) {
   return windowClass;
 }
 
-MainWindow::MainWindow(Form1& form, Win32Services& services, HINSTANCE instance)
-    : form_(form),
-      services_(services),
+MainWindow::MainWindow(Assistant& assistant, Win32Services& services, HINSTANCE instance)
+    : assistant_(assistant),
+      view_(assistant.Window()),
       windowClass_(WindowClass(instance)),
       containerClass_(ContainerPeer::WindowClass(instance)),
       browserClass_(BrowserPeer::WindowClass(instance)),
-      surface_(Backdrop::Solid(form.window.Background())),
+      surface_(Backdrop::Solid(view_.window.Background())),
       bitmaps_(instance) {
   const UINT systemDpi = SystemDpi();
   const SIZE outer = OuterSize(systemDpi);
-  ::CreateWindowExW(kExStyle, kClassName, Widen(form.window.Caption()).c_str(), kStyle,
+  ::CreateWindowExW(kExStyle, kClassName, Widen(view_.window.Caption()).c_str(), kStyle,
                     CW_USEDEFAULT, CW_USEDEFAULT, outer.cx, outer.cy, nullptr, nullptr, instance,
                     this);
   if (window_ == nullptr) EndOnFailure("the window could not be created");
-  services_.HoldTrayAdd();
+  services.SetMainWindow(window_);
 
   // The controls are made once, at their places and in the font for the window's dpi.
   const UINT dpi = WindowDpi(window_);
   if (dpi != systemDpi) SizeFor(dpi, nullptr);
   font_ = FontFor(dpi);
   images_.emplace(window_, bitmaps_);
-  children_.emplace(form, window_, surface_, *images_, bitmaps_, Scale{dpi, font_.get()});
-  keyboard_.emplace(form, window_, *children_);
+  children_.emplace(view_, window_, surface_, *images_, bitmaps_, Scale{dpi, font_.get()});
+  keyboard_.emplace(view_, window_, *children_);
   CentreOnScreen();
 
   // A program that runs elevated still hears the shell's announcement.
@@ -69,20 +70,20 @@ MainWindow::MainWindow(Form1& form, Win32Services& services, HINSTANCE instance)
   if (taskbarCreated_ != 0) {
     ::ChangeWindowMessageFilterEx(window_, taskbarCreated_, MSGFLT_ALLOW, nullptr);
   }
-
-  form.window.AttachPeer(this);
-  if (form.Timer1.enabled) {
-    ::SetTimer(window_, kTimer1Id, static_cast<UINT>(form.Timer1.interval), nullptr);
+  // A second copy asks this one to show its window.
+  showRequest_ = ShowWindowRequestMessage();
+  if (showRequest_ != 0) {
+    ::ChangeWindowMessageFilterEx(window_, showRequest_, MSGFLT_ALLOW, nullptr);
   }
+
+  view_.window.AttachPeer(this);
   sessionNotifications_.Start(window_);
 }
 
 MainWindow::~MainWindow() {
-  form_.window.AttachPeer(nullptr);
+  view_.window.AttachPeer(nullptr);
   if (window_ != nullptr) ::DestroyWindow(window_);
 }
-
-Handle MainWindow::WindowHandle() { return ToHandle(window_); }
 
 void MainWindow::ShowVisible(bool visible) {
   // The window's start-up position is the centre of the screen, whatever start-up did to it
@@ -113,19 +114,28 @@ void MainWindow::FirstShown() {
   // A tool window shows no icon in its caption and is not among the windows Alt+Tab lists: the
   // icons wait until now too.
   if (!largeIcon_) ShowIcons(WindowDpi(window_));
-  // Start-up went on as if the icon had been added: it hears of it when the shell refused it.
-  const std::optional<bool> added = services_.ReleaseTrayAdd();
-  if (added && !*added) form_.TrayAddFailed();
+  assistant_.OnFirstDrawn();
 }
 
 void MainWindow::ShowState(WindowState state) {
   ::ShowWindow(window_, state == WindowState::Normal ? SW_SHOWNORMAL : SW_MINIMIZE);
 }
 
+// Without the activation, which the window gets when it is shown: activating a window that is
+// still hidden only costs time.
+void MainWindow::ShowTopmost() {
+  ::SetWindowPos(window_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+// Destroying the window posts the quit message; the message loop ends with it.
+void MainWindow::End() {
+  if (window_ != nullptr) ::DestroyWindow(window_);
+}
+
 SIZE MainWindow::OuterSize(UINT dpi) const {
   const RECT outer =
-      OuterRectForClient(TwipsToPixels(form_.window.ClientWidth(), dpi),
-                         TwipsToPixels(form_.window.ClientHeight(), dpi), kStyle, kExStyle, dpi);
+      OuterRectForClient(TwipsToPixels(view_.window.ClientWidth(), dpi),
+                         TwipsToPixels(view_.window.ClientHeight(), dpi), kStyle, kExStyle, dpi);
   return SIZE{outer.right - outer.left, outer.bottom - outer.top};
 }
 
@@ -253,35 +263,35 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       break;
     case WM_TIMER:
-      if (wParam == kLightRecheckTimerId) {
-        form_.LightRecheck();
-        return 0;
-      }
-      if (wParam == kTrayRetryTimerId) {
-        form_.RetryTrayIcon();
-        return 0;
-      }
       if (wParam == kFirstShownTimerId) {
         FirstShown();
         return 0;
       }
-      if (wParam != kTimer1Id) break;
-      // Refused at start-up when the session services were not running yet.
-      if (!sessionNotifications_.Started()) sessionNotifications_.Start(window_);
-      if (form_.Timer1.onTimer) form_.Timer1.onTimer();
+      if (wParam == static_cast<WPARAM>(TimerId::Minute)) {
+        // Refused at start-up when the session services were not running yet.
+        if (!sessionNotifications_.Started()) sessionNotifications_.Start(window_);
+      }
+      if (IsProgramTimer(wParam)) {
+        assistant_.OnTimer(static_cast<TimerId>(wParam));
+        return 0;
+      }
+      break;
+    case WM_HOTKEY:
+      assistant_.OnHotKey(static_cast<HotKeyId>(wParam));
       return 0;
     case WM_POWERBROADCAST:
     case WM_DISPLAYCHANGE:
-    case WM_WTSSESSION_CHANGE: {
+    case WM_WTSSESSION_CHANGE:
+    case WM_TIMECHANGE: {
       const std::optional<SystemEvent> event = SystemEventOf(message, wParam);
       if (!event) break;
-      form_.OnSystemEvent(*event);
+      assistant_.OnSystemEvent(*event);
       return message == WM_POWERBROADCAST ? TRUE : 0;
     }
     case WM_MOUSEMOVE:
       // Over a tab or the back button the image's own; anywhere else the bare background.
       if (images_ && images_->PointerMessage(message, lParam)) return 0;
-      form_.Form_MouseMove();
+      view_.ResetTabPictures();
       return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
@@ -291,16 +301,16 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case kImagePlaceMessage:
       return ImagePlace(static_cast<int>(wParam), lParam);
     case kTrayMessage:
-      form_.TrayEvent(static_cast<int>(LOWORD(lParam)));
+      assistant_.OnTrayEvent(static_cast<int>(LOWORD(lParam)));
       return 0;
     case WM_CLOSE:
-      if (!form_.Form_Unload()) ::DestroyWindow(window_);
+      if (!view_.CloseToTray()) ::DestroyWindow(window_);
       return 0;
     case WM_DESTROY:
-      ::KillTimer(window_, kTimer1Id);
-      ::KillTimer(window_, kLightRecheckTimerId);
-      ::KillTimer(window_, kTrayRetryTimerId);
-      ::KillTimer(window_, kFirstShownTimerId);
+      for (UINT_PTR timer = static_cast<UINT_PTR>(TimerId::Minute); timer <= kLastTimerId;
+           ++timer) {
+        ::KillTimer(window_, timer);
+      }
       sessionNotifications_.Stop();
       ::PostQuitMessage(0);
       return 0;
@@ -326,17 +336,21 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       if (keyboard_) keyboard_->KeepFocusUsable(reinterpret_cast<HWND>(wParam));
       return 0;
     case WM_QUERYENDSESSION:
-      return form_.QueryEndSession() ? TRUE : FALSE;
+      return assistant_.OnQueryEndSession() ? TRUE : FALSE;
     case WM_ENDSESSION:
-      form_.EndSession(wParam != FALSE);
+      assistant_.OnEndSession(wParam != FALSE);
       return 0;
     case WM_SYSCOLORCHANGE:
       ::EnumChildWindows(window_, &TellColourChange, 0);
       ::RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
       return 0;
     default:
+      if (message == showRequest_ && showRequest_ != 0) {
+        assistant_.OnShowRequest();
+        return 1;
+      }
       if (message == taskbarCreated_ && taskbarCreated_ != 0) {
-        form_.TaskbarCreated();
+        assistant_.OnShellRestarted();
         return 0;
       }
       break;

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/form1.h"
+#include "app/assistant.h"
 #include "platform/win32/backdrop.h"
 #include "platform/win32/bitmap_cache.h"
 #include "platform/win32/child_windows.h"
@@ -16,12 +16,12 @@
 namespace muan::win32 {
 
 // The assistant's window: a fixed tool window with a close box only and no taskbar button,
-// holding every control of Form1. Its procedure turns the system's messages into Form1's events.
+// holding every control of the view. Its procedure turns the system's messages into the
+// program's events.
 class MainWindow final : public WindowPeer {
  public:
-  // Creates the window, hidden, with its controls, and starts Timer1. From now until the window
-  // has first been shown and drawn, `services` keep an add of the tray icon for then.
-  MainWindow(Form1& form, Win32Services& services, HINSTANCE instance);
+  // Creates the window, hidden, with its controls, and makes it the services' main window.
+  MainWindow(Assistant& assistant, Win32Services& services, HINSTANCE instance);
   ~MainWindow() override;
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
@@ -30,12 +30,10 @@ class MainWindow final : public WindowPeer {
   // The window's own keys (Tab, access keys), taken from the message loop before the dialog
   // manager sees them; true when the message was used.
   bool TranslateKeys(const MSG& message);
-  // The browser panel, where the services send navigations.
-  BrowserPanel* Browser() const { return children_->Browser(); }
-
-  Handle WindowHandle() override;
   void ShowVisible(bool visible) override;
   void ShowState(WindowState state) override;
+  void ShowTopmost() override;
+  void End() override;
 
  private:
   static WNDCLASSEXW WindowClass(HINSTANCE instance);
@@ -54,12 +52,12 @@ class MainWindow final : public WindowPeer {
   void ApplyDpi(UINT dpi, const RECT* suggested);
   void ShowIcons(UINT dpi);
   void CentreOnScreen();
-  // The tooltips, the window's icons and the tray icon, left for after the first showing
-  // (kFirstShownTimerId).
+  // The tooltips and the window's icons, left for after the first showing (kFirstShownTimerId);
+  // then the program hears that the window has been drawn.
   void FirstShown();
 
-  Form1& form_;
-  Win32Services& services_;
+  Assistant& assistant_;
+  AssistantWindow& view_;
   RegisteredWindowClass windowClass_;
   RegisteredWindowClass containerClass_;
   RegisteredWindowClass browserClass_;
@@ -76,6 +74,8 @@ class MainWindow final : public WindowPeer {
   HWND window_ = nullptr;
   // The shell's message that it has started anew, with an empty tray.
   UINT taskbarCreated_ = 0;
+  // A second copy's request to show the window.
+  UINT showRequest_ = 0;
   bool shownBefore_ = false;
 };
 

@@ -4,11 +4,11 @@
 #include <optional>
 #include <vector>
 
+#include "pictures/picture_codec.h"
+#include "pictures/picture_ids.h"
+#include "pictures/picture_scaling.h"
 #include "platform/win32/dib_description.h"
 #include "platform/win32/resource_bytes.h"
-#include "shell/picture_codec.h"
-#include "shell/picture_scaling.h"
-#include "shell/pictures.h"
 
 namespace muan::win32 {
 

@@ -6,9 +6,10 @@
 namespace muan::win32 {
 
 // A label that fits its text is as tall as the font's line, which can be taller than its place:
-// Label8's line runs into Label9 just below it. A label leaves out what the controls above it
-// cover, and those made before it lie above it (the layout lists labels from the top): so the
-// lower one gives up the empty room above its letters, not the upper one the bottom of its own.
+// the copyright line runs into the maker's address just below it. A label leaves out what the
+// controls above it cover, and those made before it lie above it (the layout lists labels from the
+// top): so the lower one gives up the empty room above its letters, not the upper one the bottom of
+// its own.
 LabelPeer::LabelPeer(Label& label, HWND parent, const Backdrop& backdrop, const Scale& scale)
     : ChildPeer(label, backdrop), label_(label) {
   CreateWindowFor(parent, scale, WC_STATICW, Widen(label.Caption()),
@@ -42,7 +43,7 @@ void LabelPeer::Fit(UINT /*dpi*/) {
     return;
   }
   // Never shorter than a line of the font, which can be taller than the place allows for
-  // (Label2's colon would lose its lower dot): it reaches further down instead.
+  // (the reminder's colon would lose its lower dot): it reaches further down instead.
   const WindowDC dc(window_);
   const Selected selected(dc.get(), font_);
   TEXTMETRICW metrics{};

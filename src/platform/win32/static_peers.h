@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/controls/display_controls.h"
+#include "controls/display_controls.h"
 #include "platform/win32/child_peer.h"
 
 namespace muan::win32 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/file_text/code_page_936.h"
+#include "base/file_text/code_page_936.h"
 
 namespace muan::win32 {
 

@@ -6,7 +6,7 @@ namespace muan::win32 {
 
 // On resume the system always sends PBT_APMRESUMEAUTOMATIC, then PBT_APMRESUMESUSPEND when the
 // user is there; either may find the ramp reset, so both count. A session counts again once it is
-// unlocked or connected to a screen, here or remotely.
+// unlocked or connected to a screen, here or remotely; locking it is the start of a break.
 std::optional<SystemEvent> SystemEventOf(UINT message, WPARAM wParam) {
   switch (message) {
     case WM_POWERBROADCAST:
@@ -21,7 +21,10 @@ std::optional<SystemEvent> SystemEventOf(UINT message, WPARAM wParam) {
           wParam == WTS_REMOTE_CONNECT) {
         return SystemEvent::SessionUnlocked;
       }
+      if (wParam == WTS_SESSION_LOCK) return SystemEvent::SessionLocked;
       return std::nullopt;
+    case WM_TIMECHANGE:
+      return SystemEvent::TimeChanged;
     default:
       return std::nullopt;
   }

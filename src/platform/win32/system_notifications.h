@@ -2,13 +2,13 @@
 
 #include <optional>
 
-#include "light/displays.h"
 #include "platform/win32/windows_api.h"
+#include "services/system_events.h"
 
 namespace muan::win32 {
 
 // The system's notifications after which the displays' ramps may be the system's own again, as
-// Form1's events; nothing for any other message.
+// the program's events; nothing for any other message.
 std::optional<SystemEvent> SystemEventOf(UINT message, WPARAM wParam);
 
 // The session's notifications (WM_WTSSESSION_CHANGE) for one window, given up before the window

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/controls/trackbar.h"
+#include "controls/trackbar.h"
 #include "platform/win32/child_peer.h"
 
 namespace muan::win32 {

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "platform/win32/code_page_text.h"
-#include "platform/win32/handle_cast.h"
 #include "platform/win32/wide_text.h"
 
 namespace muan::win32 {
@@ -30,15 +29,15 @@ std::string AnsiTip(const std::string& utf8) {
 
 }  // namespace
 
-NOTIFYICONDATAA MakeNotifyIconData(const TrayData& data) {
+NOTIFYICONDATAA MakeNotifyIconData(const TrayIconRecord& data, HWND window, HICON icon) {
   NOTIFYICONDATAA record{};
   record.cbSize = NOTIFYICONDATAA_V1_SIZE;
-  record.hWnd = FromHandle<HWND>(data.hWnd);
-  record.uID = data.uID;
-  record.uFlags = data.uFlags;
-  record.uCallbackMessage = data.uCallbackMessage;
-  record.hIcon = FromHandle<HICON>(data.hIcon);
-  const std::string tip = AnsiTip(data.szTip);
+  record.hWnd = window;
+  record.uID = data.id;
+  record.uFlags = data.flags;
+  record.uCallbackMessage = data.callbackMessage;
+  record.hIcon = icon;
+  const std::string tip = AnsiTip(data.tip);
   std::fill_n(record.szTip, kTipBytes, ' ');
   std::memcpy(record.szTip, tip.data(), tip.size());
   record.szTip[tip.size()] = '\0';

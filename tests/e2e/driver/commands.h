@@ -20,6 +20,7 @@ void ShowProcess(const Args& args);
 void Click(const Args& args);
 void Hover(const Args& args);
 void Type(const Args& args);
+void Overwrite(const Args& args);
 void SetSlider(const Args& args);
 void Tick(const Args& args);
 void MouseMove(const Args& args);

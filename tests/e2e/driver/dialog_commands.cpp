@@ -67,7 +67,9 @@ void NoMessageBox(const Args& args) {
 void MenuCommand(const Args& args) {
   HWND main = RequireMainWindow();
   const std::wstring choice = args.at(0);
-  const int item = choice == L"none" ? 0 : ParseInt(choice, "the menu item");
+  // "last": Up from no selection reaches the last item (the exit, wherever the others stand).
+  const bool last = choice == L"last";
+  const int item = choice == L"none" || last ? 0 : ParseInt(choice, "the menu item");
   if (item < 0) throw DriverError(kExitUsage, "menu items count from 1");
   const double seconds = args.size() > 1 ? ParseSeconds(args[1]) : 5.0;
   HWND menu = WaitForProcessWindow(ProcessOf(main), kMenuClass, seconds);
@@ -78,7 +80,10 @@ void MenuCommand(const Args& args) {
     PostMessageW(menu, WM_KEYDOWN, key, 1);
     PostMessageW(menu, WM_KEYUP, key, 0xC0000001);
   };
-  if (item == 0) {
+  if (last) {
+    press(VK_UP);
+    press(VK_RETURN);
+  } else if (item == 0) {
     press(VK_ESCAPE);
   } else {
     for (int i = 0; i < item; ++i) press(VK_DOWN);

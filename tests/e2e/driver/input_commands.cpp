@@ -10,9 +10,11 @@
 #include "driver_error.h"
 #include "handles.h"
 #include "remote_memory.h"
-#include "shell/control_ids.h"
+#include "services/clock.h"
 #include "target.h"
 #include "text.h"
+#include "tray/tray_icon.h"
+#include "view/control_table.h"
 
 namespace muan_driver {
 
@@ -185,6 +187,21 @@ void Type(const Args& args) {
   Settle(main);
 }
 
+// WM_SETTEXT straight to the control's window, as another program can: the program does not
+// hear of it, so what the window shows afterwards is what the program last wrote there.
+void Overwrite(const Args& args) {
+  HWND main = RequireMainWindow();
+  const std::string name = ToUtf8(args.at(0));
+  HWND control = FindControl(main, name);
+  DWORD_PTR ignored = 0;
+  const std::wstring text = args.at(1);
+  if (!SendMessageTimeoutW(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
+                           SMTO_NORMAL, 5000, &ignored)) {
+    throw DriverError(kExitFailed, "the text of " + name + " could not be set");
+  }
+  Settle(main);
+}
+
 void SetSlider(const Args& args) {
   HWND main = RequireMainWindow();
   const std::string name = ToUtf8(args.at(0));
@@ -212,7 +229,7 @@ void Tick(const Args& args) {
   HWND main = RequireMainWindow();
   const int count = args.empty() ? 1 : ParseInt(args[0], "the number of ticks");
   for (int i = 0; i < count; ++i) {
-    PostMessageW(main, WM_TIMER, muan::kTimer1Id, 0);
+    PostMessageW(main, WM_TIMER, static_cast<WPARAM>(muan::TimerId::Minute), 0);
     Settle(main);
   }
 }

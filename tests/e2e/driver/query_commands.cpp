@@ -8,9 +8,9 @@
 #include "commands.h"
 #include "driver_error.h"
 #include "platform/win32/dib_description.h"
-#include "shell/control_ids.h"
 #include "target.h"
 #include "text.h"
+#include "view/control_table.h"
 
 namespace muan_driver {
 

@@ -3,8 +3,9 @@
 #include <vector>
 
 #include "driver_error.h"
-#include "shell/control_ids.h"
+#include "platform/win32/window_messages.h"
 #include "text.h"
+#include "view/control_table.h"
 
 namespace muan_driver {
 
@@ -108,7 +109,7 @@ DrawnImage FindImage(HWND main, std::string_view name) {
   }
   const auto ask = [main, id](LPARAM part) {
     DWORD_PTR answer = 0;
-    if (!SendMessageTimeoutW(main, muan::kImagePlaceMessage, static_cast<WPARAM>(id), part,
+    if (!SendMessageTimeoutW(main, muan::win32::kImagePlaceMessage, static_cast<WPARAM>(id), part,
                              SMTO_NORMAL, 5000, &answer)) {
       throw DriverError(kExitFailed, "the program did not answer where it draws an image");
     }

@@ -24,7 +24,9 @@ expect_gamma_near "$(shifted_ramp -2560)"
 step "OK at level 3 is refused by this display and said so"
 driver set-slider Slider1 3
 driver click Command1
-expect_msgbox '光控设置|显示器未接受亮度调整'
+# The reason named: Wine's display tells no gamma ramp, but it took the levels before; the range
+# Windows allows is not set in a fresh prefix.
+expect_msgbox '光控设置|显示器未接受亮度调整\n可能原因：调节范围受 Windows 限制，可在“更多设置”中扩大调节范围'
 expect_gamma_near "$(shifted_ramp -2560)"
 # The slider goes back to the level the display still carries.
 expect_control Slider1 position -1

@@ -33,5 +33,5 @@ expect_control Check2 checked 1
 
 step "the tray's exit ends the program"
 driver tray 517
-driver menu 2
+driver menu last
 wait_muan_exit 10

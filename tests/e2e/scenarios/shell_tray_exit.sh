@@ -20,7 +20,7 @@ driver click Check4
 
 step "退出 from the tray's menu"
 driver tray 517
-driver menu 2
+driver menu last
 wait_muan_exit 10
 expect_gamma_near "$(shifted_ramp -2560)"
 grep -q 'Shell_NotifyIconW dwMessage = 2' "$MUAN_LOG" ||

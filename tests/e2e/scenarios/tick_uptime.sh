@@ -22,7 +22,15 @@ start_muan
 step "after start-up"
 expect_uptime_figure
 
-step "after timer ticks"
+step "a timer tick writes the figure anew"
+# Another text in the label's window, behind the program's back: only a tick that writes the
+# figure puts it right again, whether or not a minute has passed meanwhile.
+driver overwrite Label1 "已启用:-1分钟"
+expect_eq "$(control_field Label1 text)" "已启用:-1分钟" "the label before the tick"
+driver tick
+expect_uptime_figure
+
+step "after more timer ticks"
 driver tick 3
 expect_uptime_figure
 muan_running || fail "the program ended"

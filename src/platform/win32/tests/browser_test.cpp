@@ -2,12 +2,9 @@
 
 #include <functional>
 
-#include "core/form1.h"
 #include "platform/win32/browser_site.h"
 #include "platform/win32/dpi.h"
-#include "platform/win32/main_window.h"
-#include "quiet_services.h"
-#include "shell/control_ids.h"
+#include "program_window.h"
 
 namespace muan::win32 {
 namespace {
@@ -53,56 +50,50 @@ RECT WindowRect(HWND window) {
                                        << ")-(" << b.right << "," << b.bottom << ")";
 }
 
-// The program's real window around a Form1 whose services touch nothing outside, with the
-// navigations going to the panel as in the program.
-class BrowserPanelTest : public ::testing::Test {
+// The program's real window, the help panel's navigations going to the panel as in the program.
+class BrowserPanelTest : public ProgramWindow {
  protected:
-  BrowserPanelTest() { services.SetBrowserPanel(window.Browser()); }
-
-  HWND Panel() const { return ::GetDlgItem(window.Window(), ControlId("WebBrowser1")); }
+  HWND Panel() const { return ::GetDlgItem(mainWindow, ControlId(view.helpPanel.Name())); }
   // The control's own window inside the panel, once it exists.
-  HWND Control() const { return ::GetWindow(Panel(), GW_CHILD); }
-
-  QuietServices services;
-  Form1 form{services};
-  MainWindow window{form, services, ::GetModuleHandleW(nullptr)};
+  HWND BrowserControl() const { return ::GetWindow(Panel(), GW_CHILD); }
 };
 
 TEST_F(BrowserPanelTest, ComesOnlyAfterTheWindowHasShownAndFillsThePanelAtEveryDpi) {
   ASSERT_NE(Panel(), nullptr);
-  services.Navigate("about:blank");
-  form.ShowAssistant();
-  EXPECT_EQ(Control(), nullptr) << "created while the window was being shown";
+  view.helpPanel.Navigate("about:blank");
+  view.ShowAssistant();
+  EXPECT_EQ(BrowserControl(), nullptr) << "created while the window was being shown";
 
-  ASSERT_TRUE(PumpUntil([&] { return Control() != nullptr; }, 30))
+  ASSERT_TRUE(PumpUntil([&] { return BrowserControl() != nullptr; }, 30))
       << "no browser in the panel after the window was shown";
-  EXPECT_TRUE(SameRect(WindowRect(Control()), ClientOnScreen(Panel())));
-  EXPECT_TRUE(::IsWindowVisible(Control()));
+  EXPECT_TRUE(SameRect(WindowRect(BrowserControl()), ClientOnScreen(Panel())));
+  EXPECT_TRUE(::IsWindowVisible(BrowserControl()));
 
   // The window moves to a monitor of 144 dpi: everything is laid out again, the control too.
-  RECT suggested = WindowRect(window.Window());
+  RECT suggested = WindowRect(mainWindow);
   suggested.right = suggested.left + 800;
   suggested.bottom = suggested.top + 700;
-  ::SendMessageW(window.Window(), WM_DPICHANGED, MAKEWPARAM(144, 144),
+  ::SendMessageW(mainWindow, WM_DPICHANGED, MAKEWPARAM(144, 144),
                  reinterpret_cast<LPARAM>(&suggested));
   Pump(0.2);
   RECT panel;
   ::GetClientRect(Panel(), &panel);
   EXPECT_EQ(panel.right, TwipsToPixels(2415, 144));
   EXPECT_EQ(panel.bottom, TwipsToPixels(5415, 144));
-  EXPECT_TRUE(SameRect(WindowRect(Control()), ClientOnScreen(Panel())));
+  EXPECT_TRUE(SameRect(WindowRect(BrowserControl()), ClientOnScreen(Panel())));
 
   // Closed and released with the window, before its own windows go.
-  const HWND control = Control();
-  ::DestroyWindow(window.Window());
+  const HWND control = BrowserControl();
+  ::DestroyWindow(mainWindow);
   EXPECT_FALSE(::IsWindow(control));
-  services.Navigate("about:blank");  // nothing left to navigate, and no failure
+  view.helpPanel.Navigate("about:blank");  // nothing left to navigate, and no failure
+  EXPECT_TRUE(TakeQuitMessage());
 }
 
 TEST_F(BrowserPanelTest, StaysEmptyWhileTheWindowIsNeverShown) {
-  services.Navigate("about:blank");
+  view.helpPanel.Navigate("about:blank");
   Pump(0.3);
-  EXPECT_EQ(Control(), nullptr);
+  EXPECT_EQ(BrowserControl(), nullptr);
 }
 
 // ---------------------------------------------------------------- the site's COM rules

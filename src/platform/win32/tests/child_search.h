@@ -1,6 +1,8 @@
 #pragma once
 
+#include "controls/control.h"
 #include "platform/win32/windows_api.h"
+#include "view/control_table.h"
 
 namespace muan::win32 {
 
@@ -26,6 +28,11 @@ inline HWND ChildWithId(HWND parent, int id) {
   child_search::Search search{id, nullptr};
   ::EnumChildWindows(parent, &child_search::MatchId, reinterpret_cast<LPARAM>(&search));
   return search.found;
+}
+
+// The control's own window inside the main window, or nothing while it has none.
+inline HWND WindowOf(HWND main, const Control& control) {
+  return ChildWithId(main, ControlId(control.Name()));
 }
 
 }  // namespace muan::win32

@@ -9,19 +9,14 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <string_view>
 
-#include "child_search.h"
-#include "core/form1.h"
-#include "drawn_image_place.h"
 #include "picture_checks.h"
+#include "pictures/picture_codec.h"
+#include "pictures/picture_dib.h"
+#include "pictures/picture_ids.h"
 #include "platform/win32/bitmap_cache.h"
-#include "platform/win32/main_window.h"
-#include "quiet_services.h"
-#include "shell/control_ids.h"
-#include "shell/picture_codec.h"
-#include "shell/picture_dib.h"
-#include "shell/pictures.h"
+#include "platform/win32/window_messages.h"
+#include "program_window.h"
 
 namespace muan::win32 {
 namespace {
@@ -132,17 +127,11 @@ BOOL CALLBACK FindTooltips(HWND candidate, LPARAM found) {
 }
 
 // Changing dpi is how the window meets a monitor of another dpi: everything must follow.
-class WindowAtDpi : public ::testing::Test {
+class WindowAtDpi : public ProgramWindow {
  protected:
-  HWND Of(const char* name) {
-    const HWND found = ChildWithId(window.Window(), ControlId(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-  }
-
   // WM_DPICHANGED as the system sends it: the new dpi and the rectangle it suggests.
   void MoveToDpi(UINT dpi, RECT suggested) {
-    ::SendMessageW(window.Window(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+    ::SendMessageW(mainWindow, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
                    reinterpret_cast<LPARAM>(&suggested));
   }
 
@@ -173,23 +162,19 @@ class WindowAtDpi : public ::testing::Test {
                  &font);
     return std::abs(font.lfHeight);
   }
-
-  QuietServices services;
-  Form1 form{services};
-  MainWindow window{form, services, ::GetModuleHandleW(nullptr)};
 };
 
 // The System and Help pages are made at the first dpi change here, when they first come into view:
 // at the dpi of the moment; afterwards they follow like the rest.
 TEST_F(WindowAtDpi, PlacesFontsPicturesAndIconsFollowTheDpi) {
   MoveToDpi(96, RECT{10, 10, 600, 500});
-  const int font96 = FontHeight(Of("Command1"));
-  const int label96 = ClientSize(Of("Label1")).cx;
+  const int font96 = FontHeight(Of(view.applyLightButton));
+  const int label96 = ClientSize(Of(view.uptimeFigure)).cx;
 
   struct Expected {
     UINT dpi;
     SIZE client;
-    int image2Left, text3Width, smallIcon, largeIcon;
+    int systemTabLeft, reminderHourWidth, smallIcon, largeIcon;
   };
   const Expected cases[] = {
       {120, {629, 509}, 130, 31, 20, 40},
@@ -200,54 +185,55 @@ TEST_F(WindowAtDpi, PlacesFontsPicturesAndIconsFollowTheDpi) {
   for (const Expected& e : cases) {
     SCOPED_TRACE(e.dpi);
     MoveToDpi(e.dpi, RECT{40, 30, 40 + 1100, 30 + 900});
-    form.ShowPage(1);
-    form.ShowPage(2);
+    view.ShowPage(Page::System);
+    view.ShowPage(Page::Help);
     RECT outer;
-    ::GetWindowRect(window.Window(), &outer);
+    ::GetWindowRect(mainWindow, &outer);
     EXPECT_EQ(outer.left, 40) << "at the suggested place";
     EXPECT_EQ(outer.top, 30);
     // The outer size holds the client area at the new dpi with the frame of that dpi. (Here the
     // frame stays as the display's own dpi draws it, so the client area's height differs by the
     // caption's growth; and the system keeps a window within the screen's height.)
-    EXPECT_EQ(ClientSize(window.Window()).cx, e.client.cx);
+    EXPECT_EQ(ClientSize(mainWindow).cx, e.client.cx);
     const RECT expectedOuter = OuterRectForClient(
-        e.client.cx, e.client.cy, static_cast<DWORD>(::GetWindowLongW(window.Window(), GWL_STYLE)),
-        static_cast<DWORD>(::GetWindowLongW(window.Window(), GWL_EXSTYLE)), e.dpi);
+        e.client.cx, e.client.cy, static_cast<DWORD>(::GetWindowLongW(mainWindow, GWL_STYLE)),
+        static_cast<DWORD>(::GetWindowLongW(mainWindow, GWL_EXSTYLE)), e.dpi);
     EXPECT_EQ(outer.right - outer.left, expectedOuter.right - expectedOuter.left);
     if (expectedOuter.bottom - expectedOuter.top <= ::GetSystemMetrics(SM_CYMAXTRACK)) {
       EXPECT_EQ(outer.bottom - outer.top, expectedOuter.bottom - expectedOuter.top);
     }
 
-    const RECT hour = PlaceInParent(Of("Text3"));
-    EXPECT_EQ(hour.right - hour.left, e.text3Width);
+    const RECT hour = PlaceInParent(Of(view.reminderHour));
+    EXPECT_EQ(hour.right - hour.left, e.reminderHourWidth);
 
     const struct {
-      const char* name;
+      const Image* image;
       Sizes width, height;
     } images[] = {
-        {"Image1", kSide81, kSide33}, {"Image4", kSide22, kSide22},  {"Image7", kSide24, kSide24},
-        {"Image9", kSide32, kSide32}, {"Image10", kSide41, kSide41},
+        {&view.settingsTab, kSide81, kSide33},   {&view.backButton, kSide22, kSide22},
+        {&view.darkerPicture, kSide24, kSide24}, {&view.programPicture, kSide32, kSide32},
+        {&view.hintPicture, kSide41, kSide41},
     };
     for (const auto& image : images) {
-      const DrawnImagePlace drawn = PlaceOfImage(window.Window(), image.name);
-      const int border = image.name == std::string_view("Image9") ? 2 : 0;
-      EXPECT_EQ(drawn.Width(), image.width.At(e.dpi) + border) << image.name;
-      EXPECT_EQ(drawn.Height(), image.height.At(e.dpi) + border) << image.name;
+      const DrawnImagePlace drawn = PlaceOfImage(mainWindow, *image.image);
+      const int border = image.image == &view.programPicture ? 2 : 0;  // and its border
+      EXPECT_EQ(drawn.Width(), image.width.At(e.dpi) + border) << image.image->Name();
+      EXPECT_EQ(drawn.Height(), image.height.At(e.dpi) + border) << image.image->Name();
     }
-    EXPECT_EQ(PlaceOfImage(window.Window(), "Image2").place.left, e.image2Left);
+    EXPECT_EQ(PlaceOfImage(mainWindow, view.systemTab).place.left, e.systemTabLeft);
 
-    const int font = FontHeight(Of("Command1"));
+    const int font = FontHeight(Of(view.applyLightButton));
     EXPECT_NEAR(font, font96 * static_cast<int>(e.dpi) / 96, 1);
-    EXPECT_EQ(FontHeight(Of("Label8")), font) << "every control the same font";
-    EXPECT_EQ(FontHeight(Of("Text3")), font);
-    EXPECT_NEAR(ClientSize(Of("Label1")).cx, label96 * static_cast<int>(e.dpi) / 96, 2)
+    EXPECT_EQ(FontHeight(Of(view.copyrightLine)), font) << "every control the same font";
+    EXPECT_EQ(FontHeight(Of(view.reminderHour)), font);
+    EXPECT_NEAR(ClientSize(Of(view.uptimeFigure)).cx, label96 * static_cast<int>(e.dpi) / 96, 2)
         << "the label fits its text in the new font";
 
-    EXPECT_EQ(IconSide(reinterpret_cast<HICON>(
-                  ::SendMessageW(window.Window(), WM_GETICON, ICON_SMALL, 0))),
-              e.smallIcon);
     EXPECT_EQ(
-        IconSide(reinterpret_cast<HICON>(::SendMessageW(window.Window(), WM_GETICON, ICON_BIG, 0))),
+        IconSide(reinterpret_cast<HICON>(::SendMessageW(mainWindow, WM_GETICON, ICON_SMALL, 0))),
+        e.smallIcon);
+    EXPECT_EQ(
+        IconSide(reinterpret_cast<HICON>(::SendMessageW(mainWindow, WM_GETICON, ICON_BIG, 0))),
         e.largeIcon);
   }
 }
@@ -255,33 +241,35 @@ TEST_F(WindowAtDpi, PlacesFontsPicturesAndIconsFollowTheDpi) {
 // The font's lines are taller than some places allow for: no label loses part of its line, to
 // its own box or to the label below it.
 TEST_F(WindowAtDpi, LabelsShowTheirWholeLine) {
-  ::ShowWindow(window.Window(), SW_SHOWNOACTIVATE);
-  form.ShowPage(1);       // Label2 is on the System page
-  form.Image3.onClick();  // the Help page, where Label9 lies just below Label8
+  ::ShowWindow(mainWindow, SW_SHOWNOACTIVATE);
+  view.ShowPage(Page::System);  // the reminder's colon is on the System page
+  view.helpTab.onClick();       // the Help page, where the maker's address lies just below the
+                                // copyright line
   for (UINT dpi : {96u, 192u}) {
     SCOPED_TRACE(dpi);
     MoveToDpi(dpi, RECT{0, 0, 1100, 900});
-    ::UpdateWindow(window.Window());
+    ::UpdateWindow(mainWindow);
 
-    const HWND colon = Of("Label2");
+    const HWND colon = Of(view.reminderColon);
     const WindowDC colonDc(colon);
     const Selected font(colonDc.get(),
                         reinterpret_cast<HFONT>(::SendMessageW(colon, WM_GETFONT, 0, 0)));
     TEXTMETRICW metrics{};
     ::GetTextMetricsW(colonDc.get(), &metrics);
-    EXPECT_GE(ClientSize(colon).cy, metrics.tmHeight) << "Label2, which does not size itself";
+    EXPECT_GE(ClientSize(colon).cy, metrics.tmHeight) << "the colon, which does not size itself";
     EXPECT_EQ(PlaceInParent(colon).top, dpi == 96 ? 19 : 38) << "it grows downwards";
 
-    // "Copyright" has letters below the line; Label9's box begins above the bottom of Label8's.
-    const HWND upperLabel = Of("Label8");
+    // "Copyright" has letters below the line; the address's box begins above the bottom of the
+    // copyright line's.
+    const HWND upperLabel = Of(view.copyrightLine);
     const RECT upper = PlaceInParent(upperLabel);
-    const RECT lower = PlaceInParent(Of("Label9"));
+    const RECT lower = PlaceInParent(Of(view.makerAddress));
     ASSERT_LT(lower.top, upper.bottom) << "the two boxes overlap at this dpi";
     const int width = upper.right - upper.left;
     const int height = upper.bottom - upper.top;
 
-    // Label8's text drawn alone, black on white, as the label draws it.
-    const WindowDC frameDc(Of("Frame6"));
+    // The copyright line drawn alone, black on white, as the label draws it.
+    const WindowDC frameDc(Of(view.makerFrame));
     const UniqueBitmap alone(::CreateCompatibleBitmap(frameDc.get(), width, height));
     const HDC memory = ::CreateCompatibleDC(frameDc.get());
     {
@@ -294,7 +282,7 @@ TEST_F(WindowAtDpi, LabelsShowTheirWholeLine) {
       ::GetWindowTextW(upperLabel, text, 128);
       ::DrawTextW(memory, text, -1, &box, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
 
-      // Where it has ink inside Label9's box, the screen has it too.
+      // Where it has ink inside the address's box, the screen has it too.
       const COLORREF background = ::GetSysColor(COLOR_BTNFACE);
       int ink = 0;
       int shown = 0;
@@ -309,7 +297,7 @@ TEST_F(WindowAtDpi, LabelsShowTheirWholeLine) {
           if (difference > 120) ++shown;
         }
       }
-      EXPECT_GT(ink, 0) << "Label8's letters reach into Label9's box";
+      EXPECT_GT(ink, 0) << "the copyright line's letters reach into the address's box";
       EXPECT_GE(shown * 10, ink * 8) << "and are drawn there: " << shown << " of " << ink;
     }
     ::DeleteDC(memory);
@@ -319,19 +307,18 @@ TEST_F(WindowAtDpi, LabelsShowTheirWholeLine) {
 // A pointer move over a tab after the change lights it with the picture made for the new dpi, at
 // the tab's new place.
 TEST_F(WindowAtDpi, TabsLightUpAtTheNewDpi) {
-  ::ShowWindow(window.Window(), SW_SHOWNOACTIVATE);
-  const DrawnImagePlace before = PlaceOfImage(window.Window(), "Image1");
+  ::ShowWindow(mainWindow, SW_SHOWNOACTIVATE);
+  const DrawnImagePlace before = PlaceOfImage(mainWindow, view.settingsTab);
   MoveToDpi(192, RECT{0, 0, 1100, 900});
-  const DrawnImagePlace tab = PlaceOfImage(window.Window(), "Image1");
+  const DrawnImagePlace tab = PlaceOfImage(mainWindow, view.settingsTab);
   EXPECT_EQ(tab.Width(), 162);
   EXPECT_EQ(tab.Height(), 66);
   // Inside the tab now, outside the tab as it was.
   ASSERT_GT(tab.Centre().x, before.place.right);
-  ::SendMessageW(window.Window(), WM_MOUSEMOVE, 0, tab.CentreParam());
-  EXPECT_EQ(form.Image1.Picture(), kSettingsTabLit);
-  ::RedrawWindow(window.Window(), nullptr, nullptr, RDW_UPDATENOW);
-  BitmapCache bitmaps(::GetModuleHandleW(nullptr));
-  EXPECT_TRUE(ShowsBitmap(tab, bitmaps.Get(kSettingsTabLit, 192), Of("Frame1")));
+  ::SendMessageW(mainWindow, WM_MOUSEMOVE, 0, tab.CentreParam());
+  EXPECT_EQ(view.settingsTab.Picture(), kSettingsTabLit);
+  ::RedrawWindow(mainWindow, nullptr, nullptr, RDW_UPDATENOW);
+  EXPECT_TRUE(ShowsBitmap(tab, bitmaps.Get(kSettingsTabLit, 192), Of(view.settingsPage)));
 }
 
 // The tooltips come once the window has been shown. Their text is drawn in the window's font at
@@ -343,14 +330,14 @@ TEST_F(WindowAtDpi, TheTooltipsTakeTheFontAndPlacesOfTheDpi) {
     return found;
   };
   EXPECT_EQ(findTooltips(), nullptr) << "none before the window shows";
-  form.ShowAssistant();
-  ::SendMessageW(window.Window(), WM_TIMER, kFirstShownTimerId, 0);
+  view.ShowAssistant();
+  ::SendMessageW(mainWindow, WM_TIMER, kFirstShownTimerId, 0);
   const HWND tooltips = findTooltips();
   ASSERT_NE(tooltips, nullptr);
 
   const auto tipAt = [&](POINT point) {
     TTHITTESTINFOW hit{};
-    hit.hwnd = window.Window();
+    hit.hwnd = mainWindow;
     hit.pt = point;
     hit.ti.cbSize = sizeof hit.ti;
     if (!::SendMessageW(tooltips, TTM_HITTESTW, 0, reinterpret_cast<LPARAM>(&hit))) {
@@ -368,14 +355,14 @@ TEST_F(WindowAtDpi, TheTooltipsTakeTheFontAndPlacesOfTheDpi) {
   for (UINT dpi : {144u, 96u}) {
     SCOPED_TRACE(dpi);
     MoveToDpi(dpi, RECT{0, 0, 900, 700});
-    const DrawnImagePlace back = PlaceOfImage(window.Window(), "Image4");
+    const DrawnImagePlace back = PlaceOfImage(mainWindow, view.backButton);
     EXPECT_EQ(tipAt(back.Centre()), L"返回");
     EXPECT_EQ(tipAt(POINT{back.place.left - 3, back.Centre().y}), L"") << "just left of it";
   }
 
   MoveToDpi(144, RECT{0, 0, 900, 700});
-  form.ShowPage(1);
-  const int size = FontHeight(Of("Text3"));
+  view.ShowPage(Page::System);
+  const int size = FontHeight(Of(view.reminderHour));
   EXPECT_EQ(FontHeight(tooltips), size);
   MoveToDpi(96, RECT{0, 0, 600, 500});
   EXPECT_LT(FontHeight(tooltips), size);
@@ -384,21 +371,26 @@ TEST_F(WindowAtDpi, TheTooltipsTakeTheFontAndPlacesOfTheDpi) {
 // Asked before a change, the window names the exact size it takes at the new dpi.
 TEST_F(WindowAtDpi, ItTellsTheSystemItsExactSizeAtANewDpi) {
   SIZE asked{0, 0};
-  EXPECT_TRUE(
-      ::SendMessageW(window.Window(), kGetDpiScaledSize, 144, reinterpret_cast<LPARAM>(&asked)));
+  EXPECT_TRUE(::SendMessageW(mainWindow, kGetDpiScaledSize, 144, reinterpret_cast<LPARAM>(&asked)));
   MoveToDpi(144, RECT{0, 0, asked.cx, asked.cy});
   RECT outer;
-  ::GetWindowRect(window.Window(), &outer);
+  ::GetWindowRect(mainWindow, &outer);
   EXPECT_EQ(asked.cx, outer.right - outer.left);
   EXPECT_EQ(asked.cy, outer.bottom - outer.top);
-  EXPECT_EQ(ClientSize(window.Window()).cx, 755);
+  EXPECT_EQ(ClientSize(mainWindow).cx, 755);
 }
 
-// The notification area shows small icons: the tray gets the program's icon at that size.
-TEST_F(WindowAtDpi, TheTrayIconHasTheSmallIconSize) {
-  const auto icon = reinterpret_cast<HICON>(services.WindowIcon(0));
-  EXPECT_EQ(IconSide(icon), ::GetSystemMetrics(SM_CXSMICON));
-  EXPECT_EQ(reinterpret_cast<HICON>(services.WindowIcon(0)), icon) << "loaded once";
+// The notification area shows small icons at the system's dpi: the tray gets the program's icon
+// at that size, whatever the dpi of the window's monitor.
+TEST_F(WindowAtDpi, TheTrayIconHasTheSystemsSmallIconSize) {
+  program.assistant.Start();
+  MoveToDpi(192, RECT{0, 0, 1100, 900});
+  ::SendMessageW(mainWindow, WM_TIMER, kFirstShownTimerId, 0);
+  ::SendMessageW(mainWindow, ::RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+  const std::vector<ShellRequest>& requests = services.tray.requests;
+  ASSERT_EQ(requests.size(), 2u) << "added, and added again for the new shell";
+  EXPECT_EQ(IconSide(requests[0].record.hIcon), ::GetSystemMetrics(SM_CXSMICON));
+  EXPECT_EQ(requests[1].record.hIcon, requests[0].record.hIcon) << "loaded once";
 }
 
 }  // namespace

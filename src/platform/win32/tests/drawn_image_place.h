@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "controls/control.h"
 #include "picture_checks.h"
+#include "pictures/picture.h"
 #include "platform/win32/handles.h"
+#include "platform/win32/window_messages.h"
 #include "platform/win32/windows_api.h"
-#include "shell/control_ids.h"
-#include "shell/picture.h"
+#include "view/control_table.h"
 
 namespace muan::win32 {
 
@@ -25,9 +27,9 @@ struct DrawnImagePlace {
   LPARAM CentreParam() const { return MAKELPARAM(Centre().x, Centre().y); }
 };
 
-inline DrawnImagePlace PlaceOfImage(HWND main, const char* name) {
-  const auto ask = [main, name](LPARAM part) {
-    return ::SendMessageW(main, kImagePlaceMessage, static_cast<WPARAM>(ControlId(name)), part);
+inline DrawnImagePlace PlaceOfImage(HWND main, const Control& control) {
+  const auto ask = [main, id = ControlId(control.Name())](LPARAM part) {
+    return ::SendMessageW(main, kImagePlaceMessage, static_cast<WPARAM>(id), part);
   };
   DrawnImagePlace image;
   image.on = reinterpret_cast<HWND>(ask(2));

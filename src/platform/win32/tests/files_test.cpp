@@ -4,7 +4,7 @@
 
 #include "platform/win32/handles.h"
 #include "platform/win32/wide_text.h"
-#include "platform/win32/win32_services.h"
+#include "platform/win32/win32_files.h"
 #include "temporary_directory.h"
 
 namespace muan::win32 {
@@ -97,6 +97,22 @@ TEST_F(Files, OrdinaryFilesAreVisibleNonSystemFiles) {
   EXPECT_FALSE(IsOrdinaryFile(directory.File(L"missing")));
 }
 
+// The program's file service takes its paths in UTF-8: Chinese names reach the same files.
+TEST_F(Files, TheFileServiceTakesUtf8Paths) {
+  Win32Files files;
+  const std::string folder = Narrow(directory.Path());
+  const std::string settings = folder + "\\设置.txt";
+  EXPECT_FALSE(files.Exists(settings));
+  ASSERT_TRUE(files.ReplaceFile(settings, "第一"));
+  EXPECT_TRUE(files.Exists(settings));
+  EXPECT_TRUE(files.IsOrdinaryFile(settings));
+  EXPECT_EQ(files.ReadFile(settings), std::optional<std::string>("第一"));
+  EXPECT_EQ(ReadWholeFile(directory.File(L"设置.txt")), std::optional<std::string>("第一"));
+  EXPECT_TRUE(files.Exists(folder));
+  EXPECT_FALSE(files.IsOrdinaryFile(folder));
+  EXPECT_EQ(files.ReadFile(folder + "\\missing"), std::nullopt);
+}
+
 TEST(ProgramDirectory, IsTheDirectoryPartAsTheSystemReportsIt) {
   const struct {
     const wchar_t* path;
@@ -112,13 +128,13 @@ TEST(ProgramDirectory, IsTheDirectoryPartAsTheSystemReportsIt) {
 }
 
 TEST(ProgramDirectory, HoldsTheRunningProgram) {
-  Win32Services services;
-  const std::string directory = services.ProgramDirectory();
+  Win32Files files;
+  const std::string directory = files.ProgramDirectory();
   ASSERT_FALSE(directory.empty());
   EXPECT_NE(directory.back(), '\\');
   const std::wstring path = ProgramPath();
   const std::string name = Narrow(path.substr(path.find_last_of(L'\\') + 1));
-  EXPECT_TRUE(services.IsOrdinaryFile(ProgramFile(services, name)));
+  EXPECT_TRUE(files.IsOrdinaryFile(ProgramFile(files, name)));
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include "picture_checks.h"
 #include "platform/win32/dib_description.h"
 #include "platform/win32/program_icon.h"
-#include "shell/picture_codec.h"
-#include "shell/pictures.h"
+#include "pictures/picture_codec.h"
+#include "pictures/picture_ids.h"
 
 namespace muan::win32 {
 namespace {

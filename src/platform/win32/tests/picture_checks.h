@@ -9,7 +9,7 @@
 
 #include "platform/win32/dib_description.h"
 #include "platform/win32/handles.h"
-#include "shell/picture.h"
+#include "pictures/picture.h"
 
 namespace muan::win32 {
 

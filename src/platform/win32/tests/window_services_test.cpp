@@ -1,11 +1,9 @@
-// The services that reach every window of the session (the system's window colour) or the
-// program's own window before it shows (topmost).
+// What reaches every window of the session (the system's window colour) or the program's own
+// window before it shows (topmost).
 #include <gtest/gtest.h>
 
-#include "core/form1.h"
-#include "platform/win32/handle_cast.h"
 #include "platform/win32/handles.h"
-#include "platform/win32/main_window.h"
+#include "platform/win32/win32_system.h"
 #include "quiet_services.h"
 
 namespace muan::win32 {
@@ -55,16 +53,16 @@ class WindowColourKept {
 TEST(WindowColour, IsSetOnlyWhenItDiffersFromTheSystems) {
   const WindowColourKept kept;
   const ColourListener listener;
-  Win32Services services;
+  Win32System system;
   const COLORREF now = ::GetSysColor(COLOR_WINDOW);
   const COLORREF other = now == RGB(218, 231, 209) ? RGB(255, 255, 255) : RGB(218, 231, 209);
 
   ColourListener::changes = 0;
-  services.SetSysColor(COLOR_WINDOW, now);
+  system.SetWindowColour(now);
   EXPECT_EQ(ColourListener::changes, 0);
   EXPECT_EQ(::GetSysColor(COLOR_WINDOW), now);
 
-  services.SetSysColor(COLOR_WINDOW, other);
+  system.SetWindowColour(other);
   EXPECT_EQ(::GetSysColor(COLOR_WINDOW), other);
   EXPECT_EQ(ColourListener::changes, 1);
 }
@@ -72,18 +70,17 @@ TEST(WindowColour, IsSetOnlyWhenItDiffersFromTheSystems) {
 // Start-up makes the window topmost while it is still hidden: it becomes topmost, but neither
 // active nor shown by that.
 TEST(Topmost, TheHiddenWindowBecomesTopmostWithoutBeingActivated) {
-  QuietServices services;
-  Form1 form{services};
-  MainWindow window{form, services, ::GetModuleHandleW(nullptr)};
+  QuietProgram program;
+  const HWND window = program.window.Window();
   const UniqueWindow other(::CreateWindowExW(0, L"STATIC", L"other", WS_POPUP | WS_VISIBLE, 0, 0,
                                              10, 10, nullptr, nullptr, nullptr, nullptr));
   ::SetActiveWindow(other.get());
   ASSERT_EQ(::GetActiveWindow(), other.get());
 
-  services.Win32Services::MakeTopmost(ToHandle(window.Window()));
-  EXPECT_NE(::GetWindowLongW(window.Window(), GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
+  program.view.window.MakeTopmost();
+  EXPECT_NE(::GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
   EXPECT_EQ(::GetActiveWindow(), other.get());
-  EXPECT_FALSE(::IsWindowVisible(window.Window()));
+  EXPECT_FALSE(::IsWindowVisible(window));
 }
 
 }  // namespace

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/assistant.h"
+#include "fakes/fake_services.h"
+
+namespace muan::testing {
+
+// The window as the system shows it: how often it was brought into view, and that it ended.
+class FakeWindowPeer : public WindowPeer {
+ public:
+  explicit FakeWindowPeer(std::vector<std::string>& events) : events_(events) {}
+  int shows = 0;  // times it was made visible
+
+  void ShowVisible(bool visible) override {
+    if (visible) ++shows;
+    events_.push_back(visible ? "window shown" : "window hidden");
+  }
+  void ShowState(WindowState /*state*/) override {}
+  void ShowTopmost() override {}
+  void End() override { events_.push_back("window ended"); }
+
+ private:
+  std::vector<std::string>& events_;
+};
+
+// The program on fake services: the application object and its window, not yet started.
+struct AppFixture {
+  FakeServices fake;
+  Assistant app{fake.services};
+  AssistantWindow& window = app.Window();
+  FakeWindowPeer windowPeer{fake.events};
+
+  AppFixture() { window.window.AttachPeer(&windowPeer); }
+
+  // se.txt holding `line` (UTF-8 here, in the files' code page there), ended by CR LF.
+  void PutSettings(const std::string& line);
+  // The program starts, with the events of start-up cleared afterwards.
+  void Start();
+};
+
+}  // namespace muan::testing
