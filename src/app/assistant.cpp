@@ -15,7 +15,10 @@ Assistant::Assistant(Services& services)
       signIn_(services.registry, services.files),
       moreSettingsFile_(services.files),
       window_(WindowParts{services, light_, rhythm_, settings_, volume_, tray_, warmth_, hotKeys_,
-                          signIn_, moreSettingsFile_}) {
+                          signIn_, moreSettingsFile_}),
+      moreSettings_(window_, WindowParts{services, light_, rhythm_, settings_, volume_, tray_,
+                                         warmth_, hotKeys_, signIn_, moreSettingsFile_}) {
+  window_.trayMenu.items[2].onClick = [this] { moreSettings_.Open(); };
   light_.SetReasonFinder([this](const Display& display, bool tookARamp) {
     return LikelyReasonFor(display, tookARamp);
   });

@@ -13,6 +13,7 @@
 #include "sound/volume.h"
 #include "tray/tray_icon.h"
 #include "view/assistant_window.h"
+#include "view/more_settings_window.h"
 
 namespace muan {
 
@@ -27,6 +28,7 @@ class Assistant {
   Assistant& operator=(const Assistant&) = delete;
 
   AssistantWindow& Window() { return window_; }
+  MoreSettingsWindow& MoreSettingsView() { return moreSettings_; }
   Light& LightControl() { return light_; }
   Rhythm& RhythmOfDay() { return rhythm_; }
   HotKeys& Keys() { return hotKeys_; }
@@ -71,6 +73,7 @@ class Assistant {
   SignInStart signIn_;
   MoreSettingsFile moreSettingsFile_;
   AssistantWindow window_;
+  MoreSettingsWindow moreSettings_;
 };
 
 }  // namespace muan

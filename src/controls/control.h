@@ -27,6 +27,7 @@ enum class ControlKind {
   OptionButton,
   Trackbar,
   WebBrowser,
+  HotKeyBox,  // the system's hot-key field: the user presses a combination into it
 };
 
 // What a control shows on screen. The program gives each control a peer that changes the real

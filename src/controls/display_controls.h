@@ -32,6 +32,8 @@ class Label : public Control {
   bool AutoSize() const { return autoSize_; }
   bool Transparent() const { return transparent_; }
   std::function<void()> onClick;
+  // The control its access key ("&" in the caption) gives the focus to, as a dialog's label.
+  Control* buddy = nullptr;
 
  private:
   std::optional<std::uint32_t> foreColour_;

@@ -64,6 +64,19 @@ ComboBox::ComboBox(std::string name, Control* container, Place place, std::strin
   text_ = std::move(text);
 }
 
+int ComboBox::Chosen() const {
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    if (items_[i] == text_) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void ComboBox::Choose(int index) {
+  if (index >= 0 && static_cast<std::size_t>(index) < items_.size()) {
+    SetText(items_[static_cast<std::size_t>(index)]);
+  }
+}
+
 void ComboBox::AddItem(std::string item) {
   items_.push_back(std::move(item));
   if (peer_ != nullptr) peer_->ShowNewItem(items_.back());

@@ -42,6 +42,12 @@ class ComboBox : public Control {
  public:
   ComboBox(std::string name, Control* container, Place place, std::string text,
            std::string refusedChars = {});
+  // A list to choose from only: the user cannot type; the text is the chosen item's.
+  bool ChoiceOnly() const { return choiceOnly_; }
+  void MakeChoiceOnly() { choiceOnly_ = true; }
+  // The chosen item's place in the list, or -1 when the text is none of them.
+  int Chosen() const;
+  void Choose(int index);
   const std::string& Text() const { return text_; }
   void SetText(std::string text) { Changed(std::move(text), true); }
   const std::vector<std::string>& Items() const { return items_; }
@@ -56,6 +62,7 @@ class ComboBox : public Control {
   void Changed(std::string text, bool show);
   std::vector<std::string> items_;
   std::string refusedChars_;
+  bool choiceOnly_ = false;
 };
 
 // `text` without the refused ASCII characters, cut to at most `maxLength` UTF-16 units (0: no

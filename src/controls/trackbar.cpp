@@ -22,7 +22,12 @@ void Trackbar::UserPress() {
   if (Enabled() && onPress) onPress();
 }
 
-void Trackbar::UserMoved(int value) { value_ = Clamp(value); }
+void Trackbar::UserMoved(int value) {
+  const int moved = Clamp(value);
+  const bool changed = moved != value_;
+  value_ = moved;
+  if (changed && Enabled() && onMove) onMove();
+}
 
 void Trackbar::UserChanged() {
   if (Enabled() && onChange) onChange();

@@ -14,6 +14,10 @@ class Trackbar : public Control {
   int Value() const { return value_; }
   // From code; clamped to the range. Raises no event.
   void SetValue(int value);
+  // Positions that a click beside the thumb moves it by; a tick mark every `ticks` positions
+  // (0: none).
+  int TickEvery() const { return tickEvery_; }
+  void SetTickEvery(int ticks) { tickEvery_ = ticks; }
 
   // The user pressed a mouse button on the slider (any button).
   void UserPress();
@@ -24,12 +28,15 @@ class Trackbar : public Control {
 
   std::function<void()> onPress;
   std::function<void()> onChange;
+  // The thumb moved while the user drags it (or moves it by keys), before the move ends.
+  std::function<void()> onMove;
 
  private:
   int Clamp(int value) const;
   int min_;
   int max_;
   int value_;
+  int tickEvery_ = 0;
 };
 
 }  // namespace muan

@@ -1,6 +1,6 @@
 #include "view/access_keys.h"
 
-#include "view/assistant_window.h"
+#include "controls/form_view.h"
 #include "view/focus_order.h"
 
 namespace muan {
@@ -26,7 +26,7 @@ std::optional<char> AccessKeyOf(std::string_view caption) {
   return std::nullopt;
 }
 
-CommandButton* ButtonForAccessKey(AssistantWindow& window, char letter) {
+CommandButton* ButtonForAccessKey(FormView& window, char letter) {
   for (Control* control : window.Controls()) {
     auto* button = dynamic_cast<CommandButton*>(control);
     if (button == nullptr || !TakesFocus(*button)) continue;

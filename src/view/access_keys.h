@@ -6,7 +6,7 @@
 namespace muan {
 
 class CommandButton;
-class AssistantWindow;
+class FormView;
 
 // The access key of a caption: the letter after the first single "&" ("&&" is an ampersand
 // shown as such), upper-cased; nothing when the caption has none.
@@ -14,6 +14,6 @@ std::optional<char> AccessKeyOf(std::string_view caption);
 
 // The button that the access key `letter` (either case) presses: one whose caption marks that
 // letter and that the user can reach, enabled and on the page in view. Nothing otherwise.
-CommandButton* ButtonForAccessKey(AssistantWindow& window, char letter);
+CommandButton* ButtonForAccessKey(FormView& window, char letter);
 
 }  // namespace muan

@@ -71,6 +71,21 @@ void AssistantWindow::ShowPage(Page page) {
   helpPage.SetVisible(page == Page::Help);
 }
 
+// As a click on the tab would: the page shows and its tab is lit, the others not.
+bool AssistantWindow::SwitchPage(bool forward) {
+  const Page order[] = {Page::Settings, Page::System, Page::Help};
+  int at = 0;
+  if (systemPage.Visible()) at = 1;
+  if (helpPage.Visible()) at = 2;
+  at = (at + (forward ? 1 : 2)) % 3;
+  ShowPage(order[at]);
+  ResetTabPictures();
+  Image* const tabs[] = {&settingsTab, &systemTab, &helpTab};
+  const int lit[] = {kSettingsTabLit, kSystemTabLit, kHelpTabLit};
+  tabs[at]->SetPicture(lit[at]);
+  return true;
+}
+
 void AssistantWindow::ResetTabPictures() {
   settingsTab.SetPicture(kSettingsTab);
   systemTab.SetPicture(kSystemTab);

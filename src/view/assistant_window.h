@@ -7,6 +7,7 @@
 #include "autostart/sign_in_start.h"
 #include "controls/buttons.h"
 #include "controls/display_controls.h"
+#include "controls/form_view.h"
 #include "controls/form_window.h"
 #include "controls/text_boxes.h"
 #include "controls/trackbar.h"
@@ -44,16 +45,19 @@ enum class Page { Settings, System, Help };
 // what comes back; the state of the light, the rhythm and the tray lives in those parts. Every
 // control's place, size and first content, and the name each had in the window's first design,
 // are in one table (control_table.cpp).
-class AssistantWindow {
+class AssistantWindow final : public FormView {
  public:
   explicit AssistantWindow(WindowParts parts);
   AssistantWindow(const AssistantWindow&) = delete;
   AssistantWindow& operator=(const AssistantWindow&) = delete;
 
+  FormWindow& Form() override { return window; }
   // Every control, containers before their contents, in the order the window creates them.
-  std::vector<Control*> Controls();
+  std::vector<Control*> Controls() override;
   // The Tab key's order, first to last (focus_order.cpp).
-  std::vector<const Control*> FocusOrder() const;
+  std::vector<const Control*> FocusOrder() const override;
+  // The pages in turn, Settings, System, Help, and round again (pages.cpp).
+  bool SwitchPage(bool forward) override;
 
   // The window itself. Members are declared containers first: they are built in this order.
   FormWindow window;

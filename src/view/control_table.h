@@ -19,11 +19,32 @@ inline constexpr std::string_view kControlNames[] = {
 
 inline constexpr int kFirstControlId = 1000;
 
-// The identifier of the named control, or 0 for an unknown name.
+// The controls of the "更多设置" window, newer than the window's first design and named for what
+// they are; identifiers 2000 + their place in this list, the order of
+// MoreSettingsWindow::Controls().
+inline constexpr std::string_view kMoreSettingsControlNames[] = {
+    "WarmFrame",     "ModeLabel",     "WarmMode",      "NightLabel",    "NightKelvin",
+    "NightValue",    "FromLabel",     "FromTime",      "ToLabel",       "ToTime",
+    "FadeLabel",     "FadeMinutes",   "FadeUnit",      "PlaceLabel",    "Place",
+    "LatitudeLabel", "Latitude",      "LongitudeLabel", "Longitude",    "SunNote",
+    "DisplaysFrame", "DisplaysList",  "WidenRange",    "DefaultRange",  "KeysFrame",
+    "DarkerLabel",   "DarkerKey",     "LighterLabel",  "LighterKey",    "RestoreLabel",
+    "RestoreKey",    "WarmKeyLabel",  "WarmKey",       "KeysNote",      "OtherFrame",
+    "SignInStart",   "QuietFullScreen", "BreakLabel",  "BreakMinutes",  "BreakUnit",
+    "OkButton",      "CancelButton",  "ApplyButton"};
+
+inline constexpr int kFirstMoreSettingsId = 2000;
+
+// The identifier of the named control of either window, or 0 for an unknown name.
 constexpr int ControlId(std::string_view name) {
   int index = 0;
   for (std::string_view known : kControlNames) {
     if (known == name) return kFirstControlId + index;
+    ++index;
+  }
+  index = 0;
+  for (std::string_view known : kMoreSettingsControlNames) {
+    if (known == name) return kFirstMoreSettingsId + index;
     ++index;
   }
   return 0;

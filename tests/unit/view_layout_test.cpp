@@ -80,6 +80,9 @@ std::string Describe(const Control& control, bool withText) {
       DescribeTextBoxSettings(out, box.Settings());
       break;
     }
+    case ControlKind::HotKeyBox:
+      out << "hot-key field";
+      break;
     case ControlKind::ComboBox: {
       const auto& combo = static_cast<const ComboBox&>(control);
       out << "combo box \"" << combo.Text() << "\" items " << combo.Items().size();

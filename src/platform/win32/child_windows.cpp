@@ -2,6 +2,7 @@
 
 #include "platform/win32/button_peers.h"
 #include "platform/win32/edit_peers.h"
+#include "platform/win32/hot_key_peer.h"
 #include "platform/win32/static_peers.h"
 #include "platform/win32/trackbar_peer.h"
 #include "platform/win32/wide_text.h"
@@ -20,7 +21,7 @@ bool FirstOptionIn(const Control& option) {
 
 }  // namespace
 
-ChildWindows::ChildWindows(AssistantWindow& view, HWND main, const Backdrop& mainSurface,
+ChildWindows::ChildWindows(FormView& view, HWND main, const Backdrop& mainSurface,
                            DrawnImages& mainImages, BitmapCache& bitmaps, const Scale& scale)
     : view_(view),
       main_(main),
@@ -103,6 +104,10 @@ void ChildWindows::Make(Control& control) {
     case ControlKind::OptionButton:
       peer = std::make_unique<OptionButtonPeer>(static_cast<OptionButton&>(control), parent,
                                                 *surface, scale_, FirstOptionIn(control));
+      break;
+    case ControlKind::HotKeyBox:
+      peer = std::make_unique<HotKeyPeer>(static_cast<HotKeyBox&>(control), parent, *surface,
+                                          scale_);
       break;
     case ControlKind::Trackbar:
       peer =

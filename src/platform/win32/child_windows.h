@@ -12,12 +12,12 @@
 #include "platform/win32/child_peer.h"
 #include "platform/win32/container_peer.h"
 #include "platform/win32/drawn_images.h"
-#include "view/assistant_window.h"
+#include "controls/form_view.h"
 
 namespace muan::win32 {
 
 // The windows of the view's controls, each with its peer, created inside the main window in the
-// order of AssistantWindow::Controls() (containers before their contents); images have none, the
+// order of the view's Controls() (containers before their contents); images have none, the
 // window they lie on draws them. A page that is hidden when the window is made gets its own window
 // at once but its contents only when it first comes into view: until then its controls keep their
 // state alone, and their peers take it then.
@@ -25,7 +25,7 @@ class ChildWindows {
  public:
   // Every window is made at its place at `scale`, with its font. The main window's own images
   // go to `mainImages`.
-  ChildWindows(AssistantWindow& view, HWND main, const Backdrop& mainSurface,
+  ChildWindows(FormView& view, HWND main, const Backdrop& mainSurface,
                DrawnImages& mainImages, BitmapCache& bitmaps, const Scale& scale);
 
   // The peer of one of these windows, or nothing.
@@ -51,7 +51,7 @@ class ChildWindows {
   void MakeContentsOf(const Control& page);
   void AddToolTip(const ChildPeer& peer);
 
-  AssistantWindow& view_;
+  FormView& view_;
   HWND main_;
   const Backdrop& mainSurface_;
   DrawnImages& mainImages_;

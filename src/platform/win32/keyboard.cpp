@@ -18,7 +18,7 @@ bool Usable(const Control* control) {
 
 }  // namespace
 
-Keyboard::Keyboard(AssistantWindow& view, HWND main, const ChildWindows& children)
+Keyboard::Keyboard(FormView& view, HWND main, const ChildWindows& children)
     : view_(view), main_(main), children_(children) {}
 
 bool Keyboard::Translate(const MSG& message) {

@@ -2,7 +2,7 @@
 
 #include "platform/win32/child_windows.h"
 #include "platform/win32/windows_api.h"
-#include "view/assistant_window.h"
+#include "controls/form_view.h"
 
 namespace muan::win32 {
 
@@ -12,7 +12,7 @@ namespace muan::win32 {
 // focus never stays on a control the user cannot see or use.
 class Keyboard {
  public:
-  Keyboard(AssistantWindow& view, HWND main, const ChildWindows& children);
+  Keyboard(FormView& view, HWND main, const ChildWindows& children);
 
   // Tab, Shift+Tab and access keys, before the dialog manager sees them; true when the message
   // was used and must not be handled further.
@@ -31,7 +31,7 @@ class Keyboard {
   const Control* ControlOf(HWND window) const;
   void FocusOn(const Control* control, bool selectText);
 
-  AssistantWindow& view_;
+  FormView& view_;
   HWND main_;
   const ChildWindows& children_;
   HWND lastFocus_ = nullptr;
