@@ -1,8 +1,8 @@
 #include "settings/more_settings_values.h"
 
-#include <charconv>
+#include <cmath>
 #include <cstddef>
-#include <system_error>
+#include <cstdint>
 
 namespace muan {
 
@@ -57,24 +57,50 @@ std::optional<double> ReadDecimal(std::string_view text) {
   }
   if (whole + fraction == 0 || at != text.size()) return std::nullopt;
 
-  // from_chars reads no "+" and, unlike strtod, does not depend on the locale's decimal point.
-  if (text.front() == '+') text.remove_prefix(1);
-  double value = 0;
-  const std::from_chars_result read =
-      std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-  if (read.ec != std::errc()) return std::nullopt;
-  return value;
+  // Worked out here rather than by the library: its decimal conversions bring large tables into
+  // the program, and strtod would follow the locale's decimal point.
+  const bool negative = text.front() == '-';
+  std::int64_t mantissa = 0;
+  int scale = 0;
+  int significant = 0;
+  bool afterPoint = false;
+  for (char c : text) {
+    if (c == '.') {
+      afterPoint = true;
+      continue;
+    }
+    if (c < '0' || c > '9') continue;
+    // Beyond 17 digits a double holds nothing more.
+    if (significant < 17) {
+      mantissa = mantissa * 10 + (c - '0');
+      if (mantissa != 0) ++significant;
+      if (afterPoint) ++scale;
+    } else if (!afterPoint) {
+      --scale;
+    }
+  }
+  // One multiplication or division by an exact power of ten rounds only once.
+  double power = 1;
+  for (int i = scale < 0 ? -scale : scale; i > 0; --i) power *= 10;
+  const double value =
+      scale >= 0 ? static_cast<double>(mantissa) / power : static_cast<double>(mantissa) * power;
+  return negative ? -value : value;
 }
 
+// In ten-thousandths, rounded, then the point put in: two to four decimals.
 std::string FormatDecimal(double value) {
-  char digits[64];
-  const std::to_chars_result written =
-      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 4);
-  if (written.ec != std::errc()) return {};
-  std::string text(digits, written.ptr);
-  // Four decimals always follow the point; keep at least two of them.
-  while (text.size() > 3 && text.back() == '0' && text[text.size() - 3] != '.') text.pop_back();
-  return text;
+  constexpr double kLargest = 9e13;  // far beyond any degree, and still exact in ten-thousandths
+  if (!(value > -kLargest && value < kLargest)) return {};
+  const std::int64_t units = std::llround(value * 10000);
+  const std::uint64_t magnitude =
+      units < 0 ? static_cast<std::uint64_t>(-units) : static_cast<std::uint64_t>(units);
+  std::string fraction = std::to_string(magnitude % 10000);
+  fraction.insert(0, 4 - fraction.size(), '0');
+  while (fraction.size() > 2 && fraction.back() == '0') fraction.pop_back();
+  std::string text = units < 0 ? "-" : "";
+  text += std::to_string(magnitude / 10000);
+  text += '.';
+  return text += fraction;
 }
 
 }  // namespace muan

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "light/display_status.h"
 #include "settings/more_settings_hot_key.h"
+#include "settings/more_settings_values.h"
 #include "view/window_texts.h"
 #include "warmth/cities.h"
 #include "warmth/sun_note.h"
@@ -25,47 +25,18 @@ constexpr const char* kDefaultQuestion =
 constexpr const char* kRangeChanged = "已修改。注销并重新登录后生效。";
 constexpr const char* kRangeNotChanged = "未能修改：未获得管理员权限，或系统拒绝了修改。";
 
-std::string TwoDigits(int value) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d", value);
-  return text;
-}
+std::string TimeText(int minuteOfDay) { return FormatClockTime(minuteOfDay); }
 
-std::string TimeText(int minuteOfDay) {
-  return TwoDigits(minuteOfDay / 60) + ":" + TwoDigits(minuteOfDay % 60);
-}
+std::string Degrees(double value) { return FormatDecimal(value); }
 
-std::string Degrees(double value) {
-  char text[24];
-  std::snprintf(text, sizeof text, "%.2f", value);
-  return text;
-}
-
-// HH:MM as the file holds it, also H:MM; nothing for anything else.
+// HH:MM as muan.ini holds it, or H:MM as people write it.
 std::optional<int> MinuteOfDay(const std::string& text) {
-  int hour = 0;
-  int minute = 0;
-  char end = 0;
-  if (std::sscanf(text.c_str(), "%d:%d%c", &hour, &minute, &end) != 2) return std::nullopt;
-  if (hour < 0 || hour > 23 || minute < 0 || minute > 59) return std::nullopt;
-  return hour * 60 + minute;
+  return ReadClockTime(text.size() == 4 ? "0" + text : text);
 }
 
-std::optional<int> WholeNumber(const std::string& text) {
-  int value = 0;
-  char end = 0;
-  if (std::sscanf(text.c_str(), "%d%c", &value, &end) != 1) return std::nullopt;
-  return value;
-}
+std::optional<int> WholeNumber(const std::string& text) { return ReadWholeNumber(text); }
 
-std::optional<double> Decimal(const std::string& text) {
-  double value = 0;
-  char end = 0;
-  if (std::sscanf(text.c_str(), "%lf%c", &value, &end) != 1 || !std::isfinite(value)) {
-    return std::nullopt;
-  }
-  return value;
-}
+std::optional<double> Decimal(const std::string& text) { return ReadDecimal(text); }
 
 const char* KeyName(HotKeyId id) {
   switch (id) {

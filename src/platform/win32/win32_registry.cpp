@@ -66,7 +66,9 @@ std::wstring GammaRangeCommand(std::optional<std::uint32_t> range) {
   command += L"\" /v ";
   command += kGammaRangeValue;
   if (range) {
-    command = L"add " + command + L" /t REG_DWORD /d " + std::to_wstring(*range);
+    // Digits by hand: std::to_wstring would pull the whole wide printf into the program.
+    const std::string digits = std::to_string(*range);
+    command = L"add " + command + L" /t REG_DWORD /d " + std::wstring(digits.begin(), digits.end());
   } else {
     command = L"delete " + command;
   }
