@@ -22,11 +22,14 @@ TrackbarPeer::TrackbarPeer(Trackbar& trackbar, HWND parent, const Backdrop& back
   ::SendMessageW(window_, TBM_SETRANGEMAX, FALSE, trackbar.Max());
   ::SendMessageW(window_, TBM_SETLINESIZE, 0, 1);
   ::SendMessageW(window_, TBM_SETPAGESIZE, 0, every > 0 ? every : kDefaultPage);
-  // At the round positions (a range of 19..65 by 5: 20, 25 … 65), not counted from the start;
-  // the trackbar marks both ends by itself.
+  // At the round positions (a range of 19..65 by 5: 25, 30 … 60), not counted from the start;
+  // the trackbar marks both ends by itself, and a round position closer to an end than half the
+  // spacing would crowd that mark.
   if (every > 0) {
     for (int tick = trackbar.Min() + 1; tick < trackbar.Max(); ++tick) {
-      if (tick % every == 0) ::SendMessageW(window_, TBM_SETTIC, 0, tick);
+      const bool clear =
+          2 * (tick - trackbar.Min()) >= every && 2 * (trackbar.Max() - tick) >= every;
+      if (tick % every == 0 && clear) ::SendMessageW(window_, TBM_SETTIC, 0, tick);
     }
   }
   ShowValue(trackbar.Value());

@@ -149,8 +149,9 @@ TEST_F(SettingsWindowTest, ItIsMadeOnlyWhenFirstShownAsAFixedWindowOfItsOwn) {
   EXPECT_EQ(TextOf(In(more.place)), L"北京");
   EXPECT_EQ(TextOf(In(more.warmMode)), L"关闭");
   EXPECT_FALSE(::IsWindowEnabled(In(more.nightKelvin))) << "warm light is off";
+  // Ctrl+Alt+Page Down, the key of the extended set, not the number pad's Num 3.
   EXPECT_EQ(::SendMessageW(In(more.darkerKey), HKM_GETHOTKEY, 0, 0) & 0xFFFF,
-            PackedHotKey(more.darkerKey.Key()));
+            VK_NEXT | (HOTKEYF_CONTROL | HOTKEYF_ALT | HOTKEYF_EXT) << 8);
 }
 
 // Every control has its window in its frame at its place: inside the frame, beside its
@@ -230,6 +231,11 @@ TEST_F(SettingsWindowTest, EveryControlHasItsWindowAtItsPlaceAt96And144Dpi) {
         RECT common;
         EXPECT_FALSE(::IntersectRect(&common, &place, &other)) << "over " << sibling->Name();
       }
+      // A label that names a field beside it ends a little before it, in the font of the dpi.
+      if (const auto* label = dynamic_cast<const Label*>(control); label && label->buddy) {
+        const RECT field = PlaceInParent(In(*label->buddy));
+        EXPECT_LE(place.right + c.dpi / 32, field.left) << "touches " << label->buddy->Name();
+      }
       if (control->Kind() != ControlKind::Trackbar) {  // which has no text
         EXPECT_EQ(FontHeight(own), FontHeight(In(more.okButton))) << "one font";
       }
@@ -289,7 +295,7 @@ TEST_F(SettingsWindowTest, AChoiceListHoldsItsItemsAndTheUsersChoiceReachesTheVi
 }
 
 // The night temperature shows while the thumb is dragged and while keys move it, before the move
-// ends; the slider marks every 500 K.
+// ends; the slider marks its ends and every 500 K between.
 TEST_F(SettingsWindowTest, TheTemperatureFollowsADragAndKeysBeforeTheMoveEnds) {
   Open();
   more.warmMode.UserEdited("始终开启");
@@ -371,6 +377,22 @@ TEST_F(SettingsWindowTest, ACombinationPressedIntoAKeyFieldReachesTheView) {
   ASSERT_TRUE(more.warmKey.Key().has_value());
   EXPECT_EQ(more.warmKey.Key()->virtualKey, static_cast<std::uint32_t>('J'));
   EXPECT_EQ(more.warmKey.Key()->modifiers, kHotKeyControl | kHotKeyAlt);
+
+  // Page Down of the navigation keys is Page Down, with no Win added. Windows' field marks it as
+  // a key of the extended set (HOTKEYF_EXT), Wine's does not: both as the field tells it.
+  constexpr LPARAM kExtended = 1 << 24;
+  ::SendMessageW(field, WM_KEYDOWN, VK_NEXT, kExtended | 1);
+  ::SendMessageW(field, WM_KEYUP, VK_NEXT, static_cast<LPARAM>(0xC1000001));
+  ASSERT_TRUE(more.warmKey.Key().has_value());
+  EXPECT_EQ(more.warmKey.Key()->virtualKey, static_cast<std::uint32_t>(VK_NEXT));
+  EXPECT_EQ(more.warmKey.Key()->modifiers, kHotKeyControl | kHotKeyAlt);
+  more.warmKey.SetKey(std::nullopt);
+  ::SendMessageW(field, HKM_SETHOTKEY, VK_NEXT | (HOTKEYF_CONTROL | HOTKEYF_EXT) << 8, 0);
+  ::SendMessageW(::GetParent(field), WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(field), EN_CHANGE),
+                 reinterpret_cast<LPARAM>(field));
+  ASSERT_TRUE(more.warmKey.Key().has_value());
+  EXPECT_EQ(more.warmKey.Key()->virtualKey, static_cast<std::uint32_t>(VK_NEXT));
+  EXPECT_EQ(more.warmKey.Key()->modifiers, kHotKeyControl);
 }
 
 // The close box is 取消: the window hides and is kept, nothing is saved, the displays show again
