@@ -24,12 +24,7 @@ BOOL CALLBACK TellColourChange(HWND child, LPARAM /*unused*/) {
 }  // namespace
 
 FormHost::FormHost(FormView& view, HINSTANCE instance, DWORD style, DWORD exStyle)
-    : formView_(view),
-      instance_(instance),
-      bitmaps_(instance),
-      style_(style),
-      exStyle_(exStyle),
-      surface_(Backdrop::Solid(view.Form().Background())) {}
+    : formView_(view), instance_(instance), bitmaps_(instance), style_(style), exStyle_(exStyle) {}
 
 WNDCLASSEXW FormHost::WindowClass(HINSTANCE instance, const wchar_t* name) {
   WNDCLASSEXW windowClass{};
@@ -42,6 +37,7 @@ WNDCLASSEXW FormHost::WindowClass(HINSTANCE instance, const wchar_t* name) {
 }
 
 bool FormHost::CreateForm(const wchar_t* className, int left, int top) {
+  if (!surface_) surface_.emplace(Backdrop::Solid(formView_.Form().Background()));
   const SIZE outer = OuterSize(SystemDpi());
   ::CreateWindowExW(exStyle_, className, Widen(formView_.Form().Caption()).c_str(), style_, left,
                     top, outer.cx, outer.cy, nullptr, nullptr, instance_, this);
@@ -53,7 +49,7 @@ void FormHost::MakeControls() {
   if (dpi != SystemDpi()) SizeFor(dpi, nullptr);
   font_ = FontFor(dpi);
   images_.emplace(window_, bitmaps_);
-  children_.emplace(formView_, window_, surface_, *images_, bitmaps_, Scale{dpi, font_.get()});
+  children_.emplace(formView_, window_, *surface_, *images_, bitmaps_, Scale{dpi, font_.get()});
   keyboard_.emplace(formView_, window_, *children_);
 }
 
@@ -96,7 +92,7 @@ std::optional<LRESULT> FormHost::FormMessage(UINT message, WPARAM wParam, LPARAM
     case WM_ERASEBKGND: {
       RECT client;
       ::GetClientRect(window_, &client);
-      ::FillRect(reinterpret_cast<HDC>(wParam), &client, surface_.Brush());
+      ::FillRect(reinterpret_cast<HDC>(wParam), &client, surface_->Brush());
       return 1;
     }
     case WM_PAINT: {

@@ -84,7 +84,8 @@ class FormHost {
 
   DWORD style_;
   DWORD exStyle_;
-  Backdrop surface_;
+  // Made with the window.
+  std::optional<Backdrop> surface_;
   UniqueIcon largeIcon_;
   UniqueIcon smallIcon_;
 };

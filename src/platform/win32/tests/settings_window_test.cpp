@@ -117,6 +117,10 @@ class SettingsWindowTest : public ProgramWindow {
 TEST_F(SettingsWindowTest, ItIsMadeOnlyWhenFirstShownAsAFixedWindowOfItsOwn) {
   EXPECT_EQ(settings.Window(), nullptr);
   EXPECT_TRUE(SettingsWindowsOfThread().empty()) << "no window, hidden or not";
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  EXPECT_FALSE(::GetClassInfoExW(::GetModuleHandleW(nullptr), L"MuanMoreSettings", &windowClass))
+      << "not even its window class";
 
   Open();
   const HWND window = settings.Window();
@@ -305,7 +309,8 @@ TEST_F(SettingsWindowTest, TheTemperatureFollowsADragAndKeysBeforeTheMoveEnds) {
     ticks.push_back(::SendMessageW(slider, TBM_GETTIC, static_cast<WPARAM>(i), 0));
   }
   std::sort(ticks.begin(), ticks.end());
-  EXPECT_EQ(ticks, (std::vector<LRESULT>{20, 25, 30, 35, 40, 45, 50, 55, 60})) << "and both ends";
+  // Besides both ends, 1900 K and 6500 K; not 2000 K, which would crowd the end's mark.
+  EXPECT_EQ(ticks, (std::vector<LRESULT>{25, 30, 35, 40, 45, 50, 55, 60}));
 
   int moves = 0;
   int changes = 0;
