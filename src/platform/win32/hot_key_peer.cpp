@@ -25,7 +25,9 @@ WPARAM FieldValue(int packed) {
 
 HotKeyPeer::HotKeyPeer(HotKeyBox& box, HWND parent, const Backdrop& backdrop, const Scale& scale)
     : ChildPeer(box, backdrop), box_(box) {
-  CreateWindowFor(parent, scale, HOTKEY_CLASSW, L"", WS_TABSTOP | WS_BORDER);
+  // The field gives itself the sunken edge of a text box: a border besides would take two pixels
+  // more from its line.
+  CreateWindowFor(parent, scale, HOTKEY_CLASSW, L"", WS_TABSTOP);
   // A key without Ctrl, Alt or Win is typing, not a global key: the field adds Ctrl+Alt to it.
   ::SendMessageW(window_, HKM_SETRULES, HKCOMB_NONE | HKCOMB_S,
                  MAKELPARAM(HOTKEYF_CONTROL | HOTKEYF_ALT, 0));

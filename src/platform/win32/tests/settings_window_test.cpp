@@ -245,6 +245,8 @@ TEST_F(SettingsWindowTest, EveryControlHasItsWindowAtItsPlaceAt96And144Dpi) {
       }
     }
     EXPECT_NEAR(FontHeight(In(more.okButton)), font96 * static_cast<int>(c.dpi) / 96, 1);
+    // A key field has the one sunken edge of a text box of its height, and as much room inside.
+    EXPECT_EQ(ClientSize(In(more.darkerKey)).cy, ClientSize(In(more.fromTime)).cy);
   }
 }
 
