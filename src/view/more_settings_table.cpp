@@ -36,7 +36,7 @@ MoreSettingsWindow::MoreSettingsWindow(AssistantWindow& main, WindowParts parts)
       nightValue("NightValue", &warmFrame, {5760, 885, 960, 180}, "3400 K", true),
       fromLabel("FromLabel", &warmFrame, {240, 1365, 600, 180}, "从(&F):", true),
       fromTime("FromTime", &warmFrame, {1320, 1305, 840, 300}, Field(5)),
-      toLabel("ToLabel", &warmFrame, {2400, 1365, 600, 180}, "到(&U):", true),
+      toLabel("ToLabel", &warmFrame, {2280, 1365, 600, 180}, "到(&U):", true),
       toTime("ToTime", &warmFrame, {2880, 1305, 840, 300}, Field(5)),
       fadeLabel("FadeLabel", &warmFrame, {3960, 1365, 840, 180}, "渐变(&G):", true),
       fadeMinutes("FadeMinutes", &warmFrame, {4860, 1305, 600, 300}, Field(2)),

@@ -32,6 +32,7 @@ PROGRAM_DIR=""
 MUAN_PID=""
 _E2E_READONLY=""
 _E2E_HOLDERS=()
+_E2E_REGISTRY_VALUES=()
 _E2E_WORK=$(mktemp -d "$MUAN_E2E_TMP/$SCENARIO.XXXXXX")
 _E2E_FAILED=0
 
@@ -87,13 +88,22 @@ _e2e_wine_command() {
   _E2E_WINE+=(wine)
 }
 
-# _e2e_run_driver SECONDS COMMAND ARGS...: the driver, ended if it takes longer.
+# _e2e_run_driver SECONDS COMMAND ARGS...: the driver, ended if it takes longer; for the window
+# MUAN_WINDOW names (see in_settings), the main window when it is not set.
 _e2e_run_driver() {
   local seconds=$1
   shift
   _e2e_wine_command
-  timeout "$seconds" "${_E2E_WINE[@]}" "$MUAN_DRIVER" "$@"
+  local window=()
+  if [[ -n ${MUAN_WINDOW:-} ]]; then window=(--window "$MUAN_WINDOW"); fi
+  timeout "$seconds" "${_E2E_WINE[@]}" "$MUAN_DRIVER" "${window[@]}" "$@"
 }
+
+# in_settings HELPER ARGS...: runs any helper (driver, expect_controls, click_control, screenshot
+# ...) on the "眸安 更多设置" window instead of the main window.
+#   in_settings driver set-slider NightKelvin 30
+#   in_settings expect_window visible 0
+in_settings() { MUAN_WINDOW=settings "$@"; }
 
 # driver COMMAND ARGS...: runs muan_driver.exe; fails the scenario when it fails.
 driver() {
@@ -722,6 +732,31 @@ _e2e_screen_size() {
   xrandr --display "$DISPLAY" --output "$output" --mode "$mode"
 }
 
+# ---------------------------------------------------------------- the registry
+
+# The session's prefix is a 64-bit one, whose registry has a 32-bit view apart from the 64-bit
+# one; `wine reg` reads and writes the 32-bit view unless told /reg:64. The program writes
+# machine-wide values in the 64-bit view, which the system reads on 64-bit Windows.
+
+# registry_value KEY NAME: the value's data as `wine reg query` shows it (0x100 for a REG_DWORD
+# of 256), read in the 64-bit view; nothing when there is no such value.
+registry_value() {
+  local out
+  out=$(timeout 60 wine reg query "$1" /v "$2" /reg:64 2>/dev/null) || return 0
+  awk -v name="$2" '$1 == name { print $3 }' <<<"$out" | tr -d '\r'
+}
+
+# delete_registry_value_at_end KEY NAME: the scenario's end deletes the value from the 64-bit
+# view, pass or fail, as a change the program made to the whole machine.
+delete_registry_value_at_end() { _E2E_REGISTRY_VALUES+=("$1|$2"); }
+
+_e2e_delete_registry_values() {
+  local entry
+  for entry in "${_E2E_REGISTRY_VALUES[@]}"; do
+    timeout 60 wine reg delete "${entry%|*}" /v "${entry##*|}" /f /reg:64 >/dev/null 2>&1 || true
+  done
+}
+
 # ---------------------------------------------------------------- cleanup
 
 _e2e_finish() {
@@ -741,6 +776,7 @@ _e2e_finish() {
   fi
   stop_muan
   release_files
+  _e2e_delete_registry_values
   [[ -n $_E2E_READONLY ]] && program_dir_writable
   if [[ -n $_E2E_DPI && $_E2E_DPI != 96 ]]; then
     _e2e_apply_dpi 96 || echo "could not put the session back to 96 dpi" >&2

@@ -21,12 +21,12 @@ bool FirstOptionIn(const Control& option) {
 
 }  // namespace
 
-ChildWindows::ChildWindows(FormView& view, HWND main, const Backdrop& mainSurface,
-                           DrawnImages& mainImages, BitmapCache& bitmaps, const Scale& scale)
+ChildWindows::ChildWindows(FormView& view, HWND window, const Backdrop& surface,
+                           DrawnImages& images, BitmapCache& bitmaps, const Scale& scale)
     : view_(view),
-      main_(main),
-      mainSurface_(mainSurface),
-      mainImages_(mainImages),
+      window_(window),
+      surface_(surface),
+      images_(images),
       bitmaps_(bitmaps),
       scale_(scale) {
   for (Control* control : view.Controls()) {
@@ -53,9 +53,9 @@ void ChildWindows::MakeContentsOf(const Control& page) {
 }
 
 void ChildWindows::Make(Control& control) {
-  HWND parent = main_;
-  const Backdrop* surface = &mainSurface_;
-  DrawnImages* images = &mainImages_;
+  HWND parent = window_;
+  const Backdrop* surface = &surface_;
+  DrawnImages* images = &images_;
   if (control.Container() != nullptr) {
     ContainerPeer* container = containers_.at(control.Container());
     parent = container->Window();
@@ -106,8 +106,8 @@ void ChildWindows::Make(Control& control) {
                                                 *surface, scale_, FirstOptionIn(control));
       break;
     case ControlKind::HotKeyBox:
-      peer = std::make_unique<HotKeyPeer>(static_cast<HotKeyBox&>(control), parent, *surface,
-                                          scale_);
+      peer =
+          std::make_unique<HotKeyPeer>(static_cast<HotKeyBox&>(control), parent, *surface, scale_);
       break;
     case ControlKind::Trackbar:
       peer =
@@ -137,13 +137,13 @@ void ChildWindows::Layout(const Scale& scale) {
 
 void ChildWindows::AddToolTips(HWND tooltips) {
   tooltips_ = tooltips;
-  mainImages_.AddToolTips(tooltips);
+  images_.AddToolTips(tooltips);
   for (const auto& [frame, container] : containers_) container->Images().AddToolTips(tooltips);
   for (const auto& peer : peers_) AddToolTip(*peer);
 }
 
 std::optional<std::pair<HWND, RECT>> ChildWindows::ImagePlace(int id) const {
-  if (const std::optional<RECT> place = mainImages_.PlaceOf(id)) return std::pair{main_, *place};
+  if (const std::optional<RECT> place = images_.PlaceOf(id)) return std::pair{window_, *place};
   for (const auto& [frame, container] : containers_) {
     if (const std::optional<RECT> place = container->Images().PlaceOf(id)) {
       return std::pair{container->Window(), *place};
@@ -159,7 +159,7 @@ void ChildWindows::AddToolTip(const ChildPeer& peer) {
   TTTOOLINFOW tool{};
   tool.cbSize = sizeof tool;
   tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-  tool.hwnd = main_;
+  tool.hwnd = window_;
   tool.uId = reinterpret_cast<UINT_PTR>(peer.Window());
   tool.lpszText = text.data();
   ::SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));

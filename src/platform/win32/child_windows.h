@@ -6,27 +6,27 @@
 #include <utility>
 #include <vector>
 
+#include "controls/form_view.h"
 #include "platform/win32/backdrop.h"
 #include "platform/win32/bitmap_cache.h"
 #include "platform/win32/browser_peer.h"
 #include "platform/win32/child_peer.h"
 #include "platform/win32/container_peer.h"
 #include "platform/win32/drawn_images.h"
-#include "controls/form_view.h"
 
 namespace muan::win32 {
 
-// The windows of the view's controls, each with its peer, created inside the main window in the
-// order of the view's Controls() (containers before their contents); images have none, the
-// window they lie on draws them. A page that is hidden when the window is made gets its own window
-// at once but its contents only when it first comes into view: until then its controls keep their
-// state alone, and their peers take it then.
+// The windows of the view's controls, each with its peer, created inside the view's top-level
+// window in the order of the view's Controls() (containers before their contents); images have
+// none, the window they lie on draws them. A page that is hidden when the window is made gets its
+// own window at once but its contents only when it first comes into view: until then its controls
+// keep their state alone, and their peers take it then.
 class ChildWindows {
  public:
-  // Every window is made at its place at `scale`, with its font. The main window's own images
-  // go to `mainImages`.
-  ChildWindows(FormView& view, HWND main, const Backdrop& mainSurface,
-               DrawnImages& mainImages, BitmapCache& bitmaps, const Scale& scale);
+  // Every window is made at its place at `scale`, with its font, inside `window`, whose surface
+  // is `surface`; the images that lie on the window itself go to `images`.
+  ChildWindows(FormView& view, HWND window, const Backdrop& surface, DrawnImages& images,
+               BitmapCache& bitmaps, const Scale& scale);
 
   // The peer of one of these windows, or nothing.
   ChildPeer* Find(HWND window) const;
@@ -52,9 +52,9 @@ class ChildWindows {
   void AddToolTip(const ChildPeer& peer);
 
   FormView& view_;
-  HWND main_;
-  const Backdrop& mainSurface_;
-  DrawnImages& mainImages_;
+  HWND window_;
+  const Backdrop& surface_;
+  DrawnImages& images_;
   BitmapCache& bitmaps_;
   Scale scale_;
   HWND tooltips_ = nullptr;

@@ -22,8 +22,10 @@ DWORD EditStyle(const TextBoxSettings& settings) {
   return style;
 }
 
-// Rows of the drop-down list below the combo box's own field.
+// Rows of the drop-down list below the combo box's own field; a list to choose from shows more of
+// its items at once.
 constexpr int kListRows = 4;
+constexpr int kChoiceRows = 8;
 
 // Where the caret goes when the program corrects the user's typing: where it was, less what the
 // correction took out.
@@ -81,13 +83,21 @@ HBRUSH TextBoxPeer::OnColour(HDC dc) {
 
 ComboBoxPeer::ComboBoxPeer(ComboBox& box, HWND parent, const Backdrop& backdrop, const Scale& scale)
     : ChildPeer(box, backdrop), box_(box) {
-  CreateWindowFor(parent, scale, WC_COMBOBOXW, L"",
-                  CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP | WS_GROUP);
+  const DWORD kind = box.ChoiceOnly() ? CBS_DROPDOWNLIST : CBS_DROPDOWN | CBS_AUTOHSCROLL;
+  CreateWindowFor(parent, scale, WC_COMBOBOXW, L"", kind | WS_VSCROLL | WS_TABSTOP | WS_GROUP);
   for (const std::string& item : box.Items()) ShowNewItem(item);
   ShowText(box.Text());
 }
 
 void ComboBoxPeer::ShowText(const std::string& text) {
+  if (box_.ChoiceOnly()) {
+    // A list without a field of its own shows the chosen item, or nothing for another text.
+    const std::wstring wide = Widen(text);
+    const LRESULT index = ::SendMessageW(window_, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                         reinterpret_cast<LPARAM>(wide.c_str()));
+    ::SendMessageW(window_, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    return;
+  }
   DWORD start = 0;
   DWORD end = 0;
   ::SendMessageW(window_, CB_GETEDITSEL, reinterpret_cast<WPARAM>(&start),
@@ -123,7 +133,8 @@ void ComboBoxPeer::OnCommand(UINT code) {
 void ComboBoxPeer::Fit(UINT dpi) {
   const Place& place = control_.Placement();
   const int field = TwipsToPixels(place.height, dpi);
-  ::SetWindowPos(window_, nullptr, 0, 0, TwipsToPixels(place.width, dpi), field * (1 + kListRows),
+  const int rows = box_.ChoiceOnly() ? kChoiceRows : kListRows;
+  ::SetWindowPos(window_, nullptr, 0, 0, TwipsToPixels(place.width, dpi), field * (1 + rows),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -21,7 +21,8 @@ class TextBoxPeer final : public ChildPeer {
   TextBox& box_;
 };
 
-// An editable drop-down combo box: typing and picking an item are both the user's edits.
+// A drop-down combo box: typing and picking an item are both the user's edits. A list to choose
+// from only has no field to type into; its text is the chosen item's.
 class ComboBoxPeer final : public ChildPeer {
  public:
   ComboBoxPeer(ComboBox& box, HWND parent, const Backdrop& backdrop, const Scale& scale);

@@ -3,6 +3,7 @@
 #include "platform/win32/fatal_error.h"
 #include "platform/win32/main_window.h"
 #include "platform/win32/message_loop.h"
+#include "platform/win32/settings_window.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_instance.h"
 #include "platform/win32/win32_services.h"
@@ -24,6 +25,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR commandLin
   muan::win32::Win32Services services;
   muan::Assistant assistant(services.services);
   muan::win32::MainWindow window(assistant, services, instance);
+  // Made when the user first opens it.
+  muan::win32::SettingsWindow settings(assistant.MoreSettingsView(), instance);
   muan::win32::SetLastWish(
       [](void* program) {
         static_cast<muan::Assistant*>(program)->LightControl().PutBaselinesBackAtOnce();
@@ -33,5 +36,5 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR commandLin
     assistant.Start(options);
     return LRESULT{0};
   });
-  return muan::win32::RunMessageLoop(window);
+  return muan::win32::RunMessageLoop({&window, &settings});
 }

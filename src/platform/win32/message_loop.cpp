@@ -2,12 +2,26 @@
 
 namespace muan::win32 {
 
-int RunMessageLoop(MainWindow& window) {
+namespace {
+
+// A window takes only the keys of its own and of its controls.
+bool TakenByAWindow(std::initializer_list<FormHost*> windows, MSG& message) {
+  for (FormHost* window : windows) {
+    if (window->TranslateKeys(message)) return true;
+  }
+  for (FormHost* window : windows) {
+    const HWND own = window->Window();
+    if (own != nullptr && ::IsDialogMessageW(own, &message)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int RunMessageLoop(std::initializer_list<FormHost*> windows) {
   MSG message{};
   while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
-    if (window.TranslateKeys(message)) continue;
-    const HWND main = window.Window();
-    if (main != nullptr && ::IsDialogMessageW(main, &message)) continue;
+    if (TakenByAWindow(windows, message)) continue;
     ::TranslateMessage(&message);
     ::DispatchMessageW(&message);
   }

@@ -4,15 +4,34 @@
 
 namespace muan::win32 {
 
+namespace {
+
+// The main window's sliders ask for no ticks: they have one at every position and move by five
+// for a click beside the thumb, as they always had.
+constexpr int kDefaultPage = 5;
+
+}  // namespace
+
 TrackbarPeer::TrackbarPeer(Trackbar& trackbar, HWND parent, const Backdrop& backdrop,
                            const Scale& scale)
     : ChildPeer(trackbar, backdrop), trackbar_(trackbar) {
+  const int every = trackbar.TickEvery();
   CreateWindowFor(parent, scale, TRACKBAR_CLASSW, L"",
-                  TBS_HORZ | TBS_BOTTOM | TBS_AUTOTICKS | WS_TABSTOP | WS_GROUP);
+                  TBS_HORZ | TBS_BOTTOM | (every > 0 ? 0 : TBS_AUTOTICKS) | WS_TABSTOP | WS_GROUP);
   ::SendMessageW(window_, TBM_SETRANGEMIN, FALSE, trackbar.Min());
   ::SendMessageW(window_, TBM_SETRANGEMAX, FALSE, trackbar.Max());
   ::SendMessageW(window_, TBM_SETLINESIZE, 0, 1);
-  ::SendMessageW(window_, TBM_SETPAGESIZE, 0, 5);
+  ::SendMessageW(window_, TBM_SETPAGESIZE, 0, every > 0 ? every : kDefaultPage);
+  // At the round positions (a range of 19..65 by 5: 25, 30 … 60), not counted from the start;
+  // the trackbar marks both ends by itself, and a round position closer to an end than half the
+  // spacing would crowd that mark.
+  if (every > 0) {
+    for (int tick = trackbar.Min() + 1; tick < trackbar.Max(); ++tick) {
+      const bool clear =
+          2 * (tick - trackbar.Min()) >= every && 2 * (trackbar.Max() - tick) >= every;
+      if (tick % every == 0 && clear) ::SendMessageW(window_, TBM_SETTIC, 0, tick);
+    }
+  }
   ShowValue(trackbar.Value());
   ::SetWindowSubclass(window_, &TrackbarPeer::Subclass, 0, reinterpret_cast<DWORD_PTR>(this));
 }

@@ -5,8 +5,20 @@
 
 namespace muan_driver {
 
-// The arguments after the command's name.
-using Args = std::vector<std::wstring>;
+// Which of the program's windows a command is for: the main window ("岫朗眸安 beta4"), or with
+// `--window settings` before the command's name the "眸安 更多设置" window.
+enum class ProgramWindow { Main, Settings };
+
+// The arguments after the command's name, and the window the command is for.
+struct Args {
+  std::vector<std::wstring> words;
+  ProgramWindow window = ProgramWindow::Main;
+
+  const std::wstring& at(size_t index) const { return words.at(index); }
+  const std::wstring& operator[](size_t index) const { return words[index]; }
+  size_t size() const { return words.size(); }
+  bool empty() const { return words.empty(); }
+};
 
 // Each command prints its result on stdout and returns normally, or throws DriverError.
 void WaitWindow(const Args& args);

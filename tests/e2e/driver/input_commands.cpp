@@ -115,18 +115,18 @@ POINT CentreOf(const DrawnImage& image) { return Centre(image.client); }
 }  // namespace
 
 void Click(const Args& args) {
-  HWND main = RequireMainWindow();
+  HWND window = RequireWindow(args);
   const std::string name = ToUtf8(args.at(0));
   if (IsImage(name)) {
     // As the pointer would: pressed and released at its middle, on the window that draws it.
-    const DrawnImage image = FindImage(main, name);
+    const DrawnImage image = FindImage(window, name);
     RequireUsable(image.on, name);
     PostMessageW(image.on, WM_LBUTTONDOWN, MK_LBUTTON, PointParam(CentreOf(image)));
     PostMessageW(image.on, WM_LBUTTONUP, 0, PointParam(CentreOf(image)));
-    Settle(main);
+    Settle(window);
     return;
   }
-  HWND control = FindControl(main, name);
+  HWND control = FindControl(window, name);
   RequireUsable(control, name);
   if (IsClass(control, L"Button")) {
     // Posted, not sent: the click may open a modal message box.
@@ -136,34 +136,34 @@ void Click(const Args& args) {
     PostMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, PointParam(centre));
     PostMessageW(control, WM_LBUTTONUP, 0, PointParam(centre));
   }
-  Settle(main);
+  Settle(window);
 }
 
 void Hover(const Args& args) {
-  HWND main = RequireMainWindow();
+  HWND window = RequireWindow(args);
   const std::string name = ToUtf8(args.at(0));
   if (IsImage(name)) {
-    const DrawnImage image = FindImage(main, name);
+    const DrawnImage image = FindImage(window, name);
     if (!IsWindowVisible(image.on)) {
       throw DriverError(kExitRefused, name + " is not visible: the pointer cannot be over it");
     }
     PostMessageW(image.on, WM_MOUSEMOVE, 0, PointParam(CentreOf(image)));
-    Settle(main);
+    Settle(window);
     return;
   }
-  HWND control = FindControl(main, name);
+  HWND control = FindControl(window, name);
   if (!IsWindowVisible(control)) {
     throw DriverError(kExitRefused, name + " is not visible: the pointer cannot be over it");
   }
   PostMessageW(control, WM_MOUSEMOVE, 0, PointParam(ClientCentre(control)));
-  Settle(main);
+  Settle(window);
 }
 
 void Type(const Args& args) {
-  HWND main = RequireMainWindow();
+  HWND window = RequireWindow(args);
   const std::string name = ToUtf8(args.at(0));
   const std::wstring typed = UnescapeTyped(args.at(1));
-  HWND control = FindControl(main, name);
+  HWND control = FindControl(window, name);
   RequireUsable(control, name);
   HWND edit = control;
   if (IsClass(control, L"ComboBox")) {
@@ -184,36 +184,36 @@ void Type(const Args& args) {
   for (wchar_t unit : typed) {
     PostMessageW(edit, WM_CHAR, static_cast<WPARAM>(unit), 1);
   }
-  Settle(main);
+  Settle(window);
 }
 
 // WM_SETTEXT straight to the control's window, as another program can: the program does not
 // hear of it, so what the window shows afterwards is what the program last wrote there.
 void Overwrite(const Args& args) {
-  HWND main = RequireMainWindow();
+  HWND window = RequireWindow(args);
   const std::string name = ToUtf8(args.at(0));
-  HWND control = FindControl(main, name);
+  HWND control = FindControl(window, name);
   DWORD_PTR ignored = 0;
   const std::wstring text = args.at(1);
   if (!SendMessageTimeoutW(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
                            SMTO_NORMAL, 5000, &ignored)) {
     throw DriverError(kExitFailed, "the text of " + name + " could not be set");
   }
-  Settle(main);
+  Settle(window);
 }
 
 void SetSlider(const Args& args) {
-  HWND main = RequireMainWindow();
+  HWND window = RequireWindow(args);
   const std::string name = ToUtf8(args.at(0));
   const int value = ParseInt(args.at(1), "the slider value");
-  HWND slider = FindControl(main, name);
+  HWND slider = FindControl(window, name);
   if (!IsClass(slider, TRACKBAR_CLASSW)) throw DriverError(kExitUsage, name + " is not a slider");
   RequireUsable(slider, name);
   // A drag, as a user makes it: press on the thumb, move it, release it. Pressing starts the
   // control's drag mode; the release makes the control itself report TB_THUMBPOSITION and
   // TB_ENDTRACK to its parent with the new position.
   PostMessageW(slider, WM_LBUTTONDOWN, MK_LBUTTON, PointParam(Centre(ThumbRect(slider))));
-  Settle(main);
+  Settle(window);
   DWORD_PTR ignored = 0;
   SendMessageTimeoutW(slider, TBM_SETPOS, TRUE, value, SMTO_NORMAL, 5000, &ignored);
   DWORD_PTR position = 0;
@@ -222,7 +222,7 @@ void SetSlider(const Args& args) {
   SendMessageTimeoutW(GetParent(slider), WM_HSCROLL, MAKEWPARAM(TB_THUMBTRACK, position),
                       reinterpret_cast<LPARAM>(slider), SMTO_NORMAL, 5000, &ignored);
   PostMessageW(slider, WM_LBUTTONUP, 0, PointParam(Centre(ThumbRect(slider))));
-  Settle(main);
+  Settle(window);
 }
 
 void Tick(const Args& args) {
@@ -235,11 +235,11 @@ void Tick(const Args& args) {
 }
 
 void MouseMove(const Args& args) {
-  HWND main = RequireMainWindow();
+  HWND window = RequireWindow(args);
   const int x = ParseInt(args.at(0), "x");
   const int y = args.size() > 1 ? ParseInt(args[1], "y") : 0;
-  PostMessageW(main, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
-  Settle(main);
+  PostMessageW(window, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+  Settle(window);
 }
 
 void TrayEvent(const Args& args) {
@@ -251,33 +251,33 @@ void TrayEvent(const Args& args) {
 }
 
 void PostCommand(const Args& args) {
-  HWND main = RequireMainWindow();
+  HWND window = RequireWindow(args);
   const WindowMessage message = ParseMessage(args);
-  PostMessageW(main, message.number, message.wParam, message.lParam);
-  Settle(main);
+  PostMessageW(window, message.number, message.wParam, message.lParam);
+  Settle(window);
 }
 
 void SendCommand(const Args& args) {
-  HWND main = RequireMainWindow();
+  HWND window = RequireWindow(args);
   const WindowMessage message = ParseMessage(args);
   DWORD_PTR result = 0;
-  if (SendMessageTimeoutW(main, message.number, message.wParam, message.lParam, SMTO_NORMAL, 20000,
-                          &result) == 0) {
+  if (SendMessageTimeoutW(window, message.number, message.wParam, message.lParam, SMTO_NORMAL,
+                          20000, &result) == 0) {
     throw DriverError(kExitFailed, "the program did not answer the message");
   }
   PrintLine(std::to_wstring(static_cast<long long>(static_cast<LONG_PTR>(result))));
 }
 
-void Close(const Args&) {
-  HWND main = RequireMainWindow();
-  PostMessageW(main, WM_CLOSE, 0, 0);
-  Settle(main);
+void Close(const Args& args) {
+  HWND window = RequireWindow(args);
+  PostMessageW(window, WM_CLOSE, 0, 0);
+  Settle(window);
 }
 
-void Terminate(const Args&) {
-  HWND main = FindMainWindow();
-  if (main == nullptr) return;
-  UniqueHandle process(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, ProcessOf(main)));
+void Terminate(const Args& args) {
+  HWND window = FindProgramWindow(args.window);
+  if (window == nullptr) return;
+  UniqueHandle process(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, ProcessOf(window)));
   if (!process) throw DriverError(kExitFailed, "cannot open the program's process");
   TerminateProcess(process.get(), 1);
   const DWORD waited = WaitForSingleObject(process.get(), 5000);

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "commands.h"
 #include "driver_error.h"
@@ -31,9 +32,9 @@ constexpr Command kCommands[] = {
     {L"type", 2, 2, "type NAME TEXT", Type},
     {L"overwrite", 2, 2, "overwrite NAME TEXT", Overwrite},
     {L"set-slider", 2, 2, "set-slider NAME VALUE", SetSlider},
-    {L"msgbox", 0, 2, "msgbox [seconds] [keep]", MessageBoxCommand},
+    {L"msgbox", 0, 2, "msgbox [seconds] [keep|yes|no]", MessageBoxCommand},
     {L"no-msgbox", 0, 1, "no-msgbox [seconds]", NoMessageBox},
-    {L"menu", 1, 2, "menu ITEM|last|none [seconds]", MenuCommand},
+    {L"menu", 1, 2, "menu ITEM|KEY|last|none [seconds]", MenuCommand},
     {L"tick", 0, 1, "tick [count]", Tick},
     {L"mouse-move", 1, 2, "mouse-move X [Y]", MouseMove},
     {L"tray", 1, 1, "tray MOUSE-MESSAGE", TrayEvent},
@@ -58,19 +59,32 @@ constexpr Command kCommands[] = {
 };
 
 void PrintUsage() {
-  PrintError(L"usage: muan_driver COMMAND [ARGUMENTS]; commands:");
+  PrintError(L"usage: muan_driver [--window main|settings] COMMAND [ARGUMENTS]; commands:");
   for (const Command& command : kCommands) PrintError(L"  " + FromUtf8(command.usage));
 }
 
+// `--window settings` before the command: the command is for the 更多设置 window.
+ProgramWindow ParseWindow(std::wstring_view name) {
+  if (name == L"main") return ProgramWindow::Main;
+  if (name == L"settings") return ProgramWindow::Settings;
+  throw DriverError(kExitUsage, "--window main|settings");
+}
+
 int Run(int argc, wchar_t** argv) {
-  if (argc < 2) {
+  int first = 1;
+  ProgramWindow window = ProgramWindow::Main;
+  if (argc > 2 && std::wstring_view(argv[1]) == L"--window") {
+    window = ParseWindow(argv[2]);
+    first = 3;
+  }
+  if (argc <= first) {
     PrintUsage();
     return kExitUsage;
   }
-  const std::wstring_view name = argv[1];
+  const std::wstring_view name = argv[first];
   for (const Command& command : kCommands) {
     if (command.name != name) continue;
-    const Args args(argv + 2, argv + argc);
+    const Args args{std::vector<std::wstring>(argv + first + 1, argv + argc), window};
     if (args.size() < command.minArgs || args.size() > command.maxArgs) {
       PrintError(L"usage: muan_driver " + FromUtf8(command.usage));
       return kExitUsage;

@@ -157,69 +157,77 @@ void DescribeImage(const DrawnImage& image, Emit emit) {
 void WaitWindow(const Args& args) {
   const Deadline deadline(args.empty() ? 10.0 : ParseSeconds(args[0]));
   for (;;) {
-    HWND main = FindMainWindow();
-    if (main != nullptr && IsWindowVisible(main)) {
+    HWND window = FindProgramWindow(args.window);
+    if (window != nullptr && IsWindowVisible(window)) {
       wchar_t handle[32];
-      wsprintfW(handle, L"0x%lx", static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(main)));
+      wsprintfW(handle, L"0x%lx", static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(window)));
       PrintLine(handle);
       return;
     }
     if (deadline.Passed()) {
-      throw DriverError(kExitFailed, main == nullptr ? "no window captioned \"岫朗眸安 beta4\""
-                                                     : "the window exists but is not visible");
+      throw DriverError(kExitFailed, window == nullptr ? "no such window of the program"
+                                                       : "the window exists but is not visible");
     }
     Sleep(20);
   }
 }
 
-void ShowWindowState(const Args&) {
-  HWND main = RequireMainWindow();
+void ShowWindowState(const Args& args) {
+  HWND window = RequireWindow(args);
   wchar_t caption[256] = {};
-  GetWindowTextW(main, caption, 256);
+  GetWindowTextW(window, caption, 256);
   PrintLine(L"caption=" + Escape(caption));
-  PrintLine(L"visible=" + Flag(IsWindowVisible(main)));
-  PrintLine(L"minimised=" + Flag(IsIconic(main)));
-  PrintLine(L"topmost=" + Flag((GetWindowLongW(main, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0));
-  PrintLine(L"toolwindow=" + Flag((GetWindowLongW(main, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) != 0));
+  PrintLine(L"visible=" + Flag(IsWindowVisible(window)));
+  PrintLine(L"minimised=" + Flag(IsIconic(window)));
+  PrintLine(L"topmost=" + Flag((GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0));
+  const LONG style = GetWindowLongW(window, GWL_STYLE);
+  const LONG exStyle = GetWindowLongW(window, GWL_EXSTYLE);
+  PrintLine(L"toolwindow=" + Flag((exStyle & WS_EX_TOOLWINDOW) != 0));
+  // What the frame offers: a close box, the other two boxes, a border to resize it by.
+  PrintLine(L"closebox=" + Flag((style & WS_SYSMENU) != 0));
+  PrintLine(L"minimisebox=" + Flag((style & WS_MINIMIZEBOX) != 0));
+  PrintLine(L"maximisebox=" + Flag((style & WS_MAXIMIZEBOX) != 0));
+  PrintLine(L"resizable=" + Flag((style & WS_THICKFRAME) != 0));
+  PrintLine(L"owned=" + Flag(GetWindow(window, GW_OWNER) != nullptr));
   RECT rect{};
-  GetWindowRect(main, &rect);
+  GetWindowRect(window, &rect);
   PrintLine(L"rect=" + RectText(rect));
   RECT client{};
-  GetClientRect(main, &client);
+  GetClientRect(window, &client);
   PrintLine(L"client=" + Number(client.right - client.left) + L"x" +
             Number(client.bottom - client.top));
   POINT origin{0, 0};
-  ClientToScreen(main, &origin);
+  ClientToScreen(window, &origin);
   PrintLine(L"client-origin=" + Number(origin.x) + L"," + Number(origin.y));
-  PrintLine(L"hwnd=" + Number(static_cast<long long>(reinterpret_cast<UINT_PTR>(main))));
-  PrintLine(L"pid=" + Number(ProcessOf(main)));
+  PrintLine(L"hwnd=" + Number(static_cast<long long>(reinterpret_cast<UINT_PTR>(window))));
+  PrintLine(L"pid=" + Number(ProcessOf(window)));
 }
 
 void ShowControl(const Args& args) {
-  HWND main = RequireMainWindow();
+  HWND window = RequireWindow(args);
   const std::string name = ToUtf8(args.at(0));
   const auto print = [](const std::wstring& key, const std::wstring& value) {
     PrintLine(key + L"=" + value);
   };
   if (IsImage(name)) {
-    DescribeImage(FindImage(main, name), print);
+    DescribeImage(FindImage(window, name), print);
   } else {
-    DescribeControl(FindControl(main, name), print);
+    DescribeControl(FindControl(window, name), print);
   }
 }
 
-void ShowControls(const Args&) {
-  HWND main = RequireMainWindow();
-  for (std::string_view name : muan::kControlNames) {
+void ShowControls(const Args& args) {
+  HWND window = RequireWindow(args);
+  for (std::string_view name : ControlNames(args.window)) {
     const std::wstring prefix = FromUtf8(name) + L".";
     const auto print = [&prefix](const std::wstring& key, const std::wstring& value) {
       PrintLine(prefix + key + L"=" + value);
     };
     try {
       if (IsImage(name)) {
-        DescribeImage(FindImage(main, name), print);
+        DescribeImage(FindImage(window, name), print);
       } else {
-        DescribeControl(FindControl(main, name), print);
+        DescribeControl(FindControl(window, name), print);
       }
     } catch (const DriverError& error) {
       if (error.Code() != kExitFailed) throw;
@@ -248,17 +256,17 @@ int DepthBelow(HWND window, HWND ancestor) {
 }  // namespace
 
 void ShowChildren(const Args& args) {
-  HWND main = RequireMainWindow();
-  HWND control = FindControl(main, ToUtf8(args.at(0)));
+  HWND window = RequireWindow(args);
+  HWND control = FindControl(window, ToUtf8(args.at(0)));
   // Every descendant, parents before their children.
   std::vector<HWND> windows;
   EnumChildWindows(control, &CollectWindow, reinterpret_cast<LPARAM>(&windows));
-  for (HWND window : windows) {
+  for (HWND child : windows) {
     RECT rect{};
-    GetWindowRect(window, &rect);
-    PrintLine(L"depth=" + Number(DepthBelow(window, control)) + L" visible=" +
-              Flag(IsWindowVisible(window)) + L" rect=" + RectText(rect) + L" class=" +
-              Escape(ClassOf(window)));
+    GetWindowRect(child, &rect);
+    PrintLine(L"depth=" + Number(DepthBelow(child, control)) + L" visible=" +
+              Flag(IsWindowVisible(child)) + L" rect=" + RectText(rect) + L" class=" +
+              Escape(ClassOf(child)));
   }
 }
 

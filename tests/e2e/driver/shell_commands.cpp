@@ -29,31 +29,27 @@ NOTIFYICONDATAW IconOf(HWND owner) {
 
 }  // namespace
 
-void ShowFocus(const Args&) {
-  HWND main = RequireMainWindow();
+void ShowFocus(const Args& args) {
+  HWND window = RequireWindow(args);
   // Keys typed just before are handled first.
-  Settle(main);
+  Settle(window);
   GUITHREADINFO info{};
   info.cbSize = sizeof info;
-  if (GetGUIThreadInfo(GetWindowThreadProcessId(main, nullptr), &info) == 0) {
+  if (GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) == 0) {
     throw DriverError(kExitFailed, "the program's thread cannot be asked for its focus");
   }
   if (info.hwndFocus == nullptr) {
     PrintLine(L"none");
     return;
   }
-  if (info.hwndFocus == main) {
+  if (info.hwndFocus == window) {
     PrintLine(L"Form1");
     return;
   }
-  // A control's own child (a combo box's edit field) counts as the control; its identifier is
-  // its own, so a control is known by where it sits: on the window or in a frame.
-  for (HWND window = info.hwndFocus; window != nullptr && window != main;
-       window = GetParent(window)) {
-    const HWND parent = GetParent(window);
-    const std::string name = ControlNameOf(window);
-    if (!name.empty() && (parent == main || ControlNameOf(parent).rfind("Frame", 0) == 0)) {
-      PrintLine(FromUtf8(name));
+  // A control's own child (a combo box's edit field) counts as the control.
+  for (HWND at = info.hwndFocus; at != nullptr && at != window; at = GetParent(at)) {
+    if (IsControlWindow(at, window)) {
+      PrintLine(FromUtf8(ControlNameOf(at)));
       return;
     }
   }

@@ -1,5 +1,6 @@
 #include "target.h"
 
+#include <utility>
 #include <vector>
 
 #include "driver_error.h"
@@ -16,34 +17,47 @@ bool Deadline::Passed() const { return GetTickCount64() >= end_; }
 
 namespace {
 
-BOOL CALLBACK CollectCaptioned(HWND window, LPARAM found) {
+struct CaptionSearch {
+  const wchar_t* caption;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectCaptioned(HWND window, LPARAM param) {
+  auto* search = reinterpret_cast<CaptionSearch*>(param);
   // The caption as the system keeps it: no message is sent, so a busy window cannot hold us.
   wchar_t caption[64] = {};
   GetWindowTextW(window, caption, 64);
-  if (std::wstring_view(caption) == kMainCaption) {
-    reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
-  }
+  if (std::wstring_view(caption) == search->caption) search->found.push_back(window);
   return TRUE;
+}
+
+const wchar_t* CaptionOf(ProgramWindow which) {
+  return which == ProgramWindow::Settings ? kSettingsCaption : kMainCaption;
 }
 
 }  // namespace
 
-HWND FindMainWindow() {
+HWND FindProgramWindow(ProgramWindow which) {
   // FindWindow finds the window before it is shown, and a second copy would be ambiguous:
   // prefer a visible one.
-  std::vector<HWND> found;
-  EnumWindows(CollectCaptioned, reinterpret_cast<LPARAM>(&found));
-  for (HWND window : found) {
+  CaptionSearch search{CaptionOf(which), {}};
+  EnumWindows(CollectCaptioned, reinterpret_cast<LPARAM>(&search));
+  for (HWND window : search.found) {
     if (IsWindowVisible(window)) return window;
   }
-  return found.empty() ? nullptr : found.front();
+  return search.found.empty() ? nullptr : search.found.front();
 }
 
-HWND RequireMainWindow() {
-  HWND main = FindMainWindow();
-  if (main == nullptr) throw DriverError(kExitNoWindow, "no window captioned \"岫朗眸安 beta4\"");
-  return main;
+HWND RequireWindow(const Args& args) {
+  HWND window = FindProgramWindow(args.window);
+  if (window == nullptr) {
+    throw DriverError(kExitNoWindow,
+                      "no window captioned \"" + ToUtf8(CaptionOf(args.window)) + "\"");
+  }
+  return window;
 }
+
+HWND RequireMainWindow() { return RequireWindow(Args{}); }
 
 DWORD ProcessOf(HWND window) {
   DWORD process = 0;
@@ -51,42 +65,57 @@ DWORD ProcessOf(HWND window) {
   return process;
 }
 
+std::span<const std::string_view> ControlNames(ProgramWindow which) {
+  if (which == ProgramWindow::Settings) return muan::kMoreSettingsControlNames;
+  return muan::kControlNames;
+}
+
 std::string ControlNameOf(HWND child) {
-  const int index = GetDlgCtrlID(child) - muan::kFirstControlId;
-  constexpr int kCount = static_cast<int>(std::size(muan::kControlNames));
-  if (index < 0 || index >= kCount) return {};
-  return std::string(muan::kControlNames[index]);
+  const int id = GetDlgCtrlID(child);
+  for (const auto& [names, first] :
+       {std::pair{ControlNames(ProgramWindow::Main), muan::kFirstControlId},
+        std::pair{ControlNames(ProgramWindow::Settings), muan::kFirstMoreSettingsId}}) {
+    const int index = id - first;
+    if (index >= 0 && index < static_cast<int>(names.size())) {
+      return std::string(names[static_cast<size_t>(index)]);
+    }
+  }
+  return {};
+}
+
+// Controls sit on the window or in a frame (Frame1 …, WarmFrame …); a control's own children (a
+// combo box's edit) carry identifiers of their own that may collide with ours.
+bool IsControlWindow(HWND child, HWND window) {
+  if (ControlNameOf(child).empty()) return false;
+  HWND parent = GetParent(child);
+  return parent == window || ControlNameOf(parent).find("Frame") != std::string::npos;
 }
 
 namespace {
 
 struct ControlSearch {
-  HWND main;
+  HWND window;
   int id;
   HWND found;
 };
 
 BOOL CALLBACK MatchControl(HWND child, LPARAM param) {
   auto* search = reinterpret_cast<ControlSearch*>(param);
-  if (GetDlgCtrlID(child) != search->id) return TRUE;
-  // Controls sit on the window or in a frame; a control's own children (a combo box's edit)
-  // carry identifiers of their own that may collide with ours.
-  HWND parent = GetParent(child);
-  if (parent != search->main && ControlNameOf(parent).rfind("Frame", 0) != 0) return TRUE;
+  if (GetDlgCtrlID(child) != search->id || !IsControlWindow(child, search->window)) return TRUE;
   search->found = child;
   return FALSE;
 }
 
 }  // namespace
 
-HWND FindControl(HWND main, std::string_view name) {
+HWND FindControl(HWND window, std::string_view name) {
   const int id = muan::ControlId(name);
   if (id == 0) throw DriverError(kExitUsage, "unknown control name " + std::string(name));
   if (IsImage(name)) {
     throw DriverError(kExitUsage, std::string(name) + " is an image: it has no window of its own");
   }
-  ControlSearch search{main, id, nullptr};
-  EnumChildWindows(main, MatchControl, reinterpret_cast<LPARAM>(&search));
+  ControlSearch search{window, id, nullptr};
+  EnumChildWindows(window, MatchControl, reinterpret_cast<LPARAM>(&search));
   if (search.found == nullptr) {
     throw DriverError(kExitFailed, "the window has no child for " + std::string(name) + " (id " +
                                        std::to_string(id) + ")");
