@@ -300,6 +300,12 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case kImagePlaceMessage:
       return ImagePlace(static_cast<int>(wParam), lParam);
+    case WM_GETOBJECT:
+      // A screen reader asks: the tabs and the back button are among the client area's children.
+      if (images_) {
+        if (const LRESULT object = images_->AccessibleObject(wParam, lParam)) return object;
+      }
+      break;
     case kTrayMessage:
       assistant_.OnTrayEvent(static_cast<int>(LOWORD(lParam)));
       return 0;
