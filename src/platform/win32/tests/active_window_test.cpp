@@ -230,7 +230,16 @@ TEST_F(KeyboardInWindow, CtrlTabAndCtrlPageDownTurnThePages) {
   EXPECT_EQ(PagesShown(), "Frame1 ");
   EXPECT_EQ(Focused(), &view.volumeLevel);
 
+  // From the browser panel, which keeps the focus while a page is switched by the pointer, the
+  // keys bring it to the page.
+  ::SetFocus(Of(view.helpPanel));
+  ASSERT_EQ(Focused(), &view.helpPanel);
+  EXPECT_TRUE(Press(WM_KEYDOWN, VK_TAB));
+  EXPECT_EQ(PagesShown(), "Frame4 ");
+  EXPECT_EQ(Focused(), &view.greenBackground);
+
   // Without Ctrl, PageDown is the slider's own.
+  view.ShowPage(Page::Settings);
   Ctrl(false);
   EXPECT_FALSE(Press(WM_KEYDOWN, VK_NEXT));
   EXPECT_EQ(PagesShown(), "Frame1 ");
