@@ -35,6 +35,30 @@ void Image::SetPicture(int picture) {
   if (peer_ != nullptr) peer_->ShowValue(picture_);
 }
 
+void Image::DescribeAs(ImageRole role, std::string name) {
+  role_ = role;
+  accessibleName_ = std::move(name);
+  page_ = nullptr;
+}
+
+void Image::DescribeAsTab(std::string name, const Control& page) {
+  DescribeAs(ImageRole::PageTab, std::move(name));
+  page_ = &page;
+}
+
+// Named for what the user does: switches to the page, presses the button.
+std::string_view Image::DefaultAction() const {
+  switch (role_) {
+    case ImageRole::PageTab:
+      return "切换";
+    case ImageRole::PushButton:
+      return "按下";
+    case ImageRole::Graphic:
+      break;
+  }
+  return {};
+}
+
 WebBrowser::WebBrowser(std::string name, Control* container, Place place)
     : Control(std::move(name), ControlKind::WebBrowser, container, place) {}
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "controls/control.h"
 
@@ -41,6 +43,13 @@ class Label : public Control {
   bool transparent_;
 };
 
+// What a screen reader is told an image is.
+enum class ImageRole {
+  Graphic,     // a picture that only means something: it does nothing when pressed
+  PageTab,     // brings its page into view
+  PushButton,  // does its command
+};
+
 // A windowless picture shown at its natural size; the picture is a bitmap resource number.
 class Image : public Control {
  public:
@@ -51,9 +60,23 @@ class Image : public Control {
   std::function<void()> onClick;
   std::function<void()> onMouseMove;
 
+  // For a screen reader, which cannot see the picture: what it is and its name.
+  void DescribeAs(ImageRole role, std::string name);
+  // A page's tab, selected while that page is in view.
+  void DescribeAsTab(std::string name, const Control& page);
+  ImageRole Role() const { return role_; }
+  const std::string& AccessibleName() const { return accessibleName_; }
+  bool Selected() const { return page_ != nullptr && page_->Visible(); }
+  // What pressing it does (its click), named as a screen reader offers it; empty for a picture
+  // that does nothing.
+  std::string_view DefaultAction() const;
+
  private:
   int picture_;
   bool border_;
+  ImageRole role_ = ImageRole::Graphic;
+  std::string accessibleName_;
+  const Control* page_ = nullptr;
 };
 
 // The embedded browser panel: the address it was last sent to, a file path or a web address.

@@ -1,5 +1,7 @@
 #include "view/access_keys.h"
 
+#include "controls/buttons.h"
+#include "controls/display_controls.h"
 #include "controls/form_view.h"
 #include "view/focus_order.h"
 
@@ -8,6 +10,20 @@ namespace muan {
 namespace {
 
 char Upper(char letter) { return letter >= 'a' && letter <= 'z' ? letter - 'a' + 'A' : letter; }
+
+// The caption of a control that can press something by its key; nothing for other kinds.
+std::optional<std::string_view> PressableCaption(const Control& control) {
+  switch (control.Kind()) {
+    case ControlKind::CommandButton:
+      return static_cast<const CommandButton&>(control).Caption();
+    case ControlKind::CheckBox:
+      return static_cast<const CheckBox&>(control).Caption();
+    case ControlKind::OptionButton:
+      return static_cast<const OptionButton&>(control).Caption();
+    default:
+      return std::nullopt;
+  }
+}
 
 }  // namespace
 
@@ -26,13 +42,23 @@ std::optional<char> AccessKeyOf(std::string_view caption) {
   return std::nullopt;
 }
 
-CommandButton* ButtonForAccessKey(FormView& window, char letter) {
+std::optional<AccessKeyTarget> AccessKeyTargetFor(FormView& window, char letter) {
+  const char key = Upper(letter);
   for (Control* control : window.Controls()) {
-    auto* button = dynamic_cast<CommandButton*>(control);
-    if (button == nullptr || !TakesFocus(*button)) continue;
-    if (AccessKeyOf(button->Caption()) == Upper(letter)) return button;
+    if (const auto caption = PressableCaption(*control)) {
+      if (TakesFocus(*control) && AccessKeyOf(*caption) == key) {
+        return AccessKeyTarget{control, AccessKeyAction::Press};
+      }
+      continue;
+    }
+    if (control->Kind() != ControlKind::Label) continue;
+    const auto& label = static_cast<const Label&>(*control);
+    if (label.buddy == nullptr || !label.Enabled() || !InView(label)) continue;
+    if (TakesFocus(*label.buddy) && AccessKeyOf(label.Caption()) == key) {
+      return AccessKeyTarget{label.buddy, AccessKeyAction::Focus};
+    }
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 }  // namespace muan

@@ -97,6 +97,17 @@ AssistantWindow::AssistantWindow(WindowParts parts)
                 {"exit", "退出", {}, false}}},
       parts_(parts) {
   backButton.SetToolTip("返回");
+  // What a screen reader names the pictures, which it cannot see.
+  settingsTab.DescribeAsTab("设置", settingsPage);
+  systemTab.DescribeAsTab("系统", systemPage);
+  helpTab.DescribeAsTab("帮助", helpPage);
+  backButton.DescribeAs(ImageRole::PushButton, backButton.ToolTip());
+  darkerPicture.DescribeAs(ImageRole::Graphic, "调暗");
+  brighterPicture.DescribeAs(ImageRole::Graphic, "调亮");
+  quieterPicture.DescribeAs(ImageRole::Graphic, "音量减小");
+  louderPicture.DescribeAs(ImageRole::Graphic, "音量增大");
+  hintPicture.DescribeAs(ImageRole::Graphic, "提示");
+  programPicture.DescribeAs(ImageRole::Graphic, "眸安");
   reminderHour.SetToolTip("请把“01”时设为“1”时，“09”分设为“9”分。");
   makerAddress.SetForeColour(Rgb(0, 0, 255));
   systemPage.SetVisible(false);

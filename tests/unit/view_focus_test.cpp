@@ -320,6 +320,15 @@ TEST(AccessKeys, TheLetterAfterTheMark) {
   for (const auto& c : cases) EXPECT_EQ(AccessKeyOf(c.caption), c.key) << c.caption;
 }
 
+// What the key reaches in the window: the control it presses, the one it gives the focus to, or
+// nothing.
+std::string Reached(Window& window, char letter) {
+  const std::optional<AccessKeyTarget> target = AccessKeyTargetFor(window.w, letter);
+  if (!target) return "nothing";
+  const std::string name = window.NameOf(target->control);
+  return target->action == AccessKeyAction::Press ? name : "focus on " + name;
+}
+
 // Alt+R restores on the Settings page and resets the reminder on the System page; a button that
 // is disabled, or on a page out of view, does not answer its key.
 TEST(AccessKeys, OnlyAnEnabledButtonOnThePageInViewAnswers) {
@@ -352,7 +361,7 @@ TEST(AccessKeys, OnlyAnEnabledButtonOnThePageInViewAnswers) {
     Window window;
     window.w.ShowPage(c.page);
     for (const std::string& name : c.disabled) window[name]->SetEnabled(false);
-    EXPECT_EQ(window.NameOf(ButtonForAccessKey(window.w, c.letter)), c.button)
+    EXPECT_EQ(Reached(window, c.letter), c.button)
         << "page " << static_cast<int>(c.page) << ", " << c.letter;
   }
 }
@@ -364,11 +373,12 @@ TEST(AccessKeys, TheButtonFoundIsTheOneWhoseCommandRuns) {
   window.w.ShowPage(Page::System);
   window.w.reminderHour.UserEdited("7");
   window.w.reminderMinute.UserEdited("5");
-  CommandButton* button = ButtonForAccessKey(window.w, 'a');
-  ASSERT_NE(button, nullptr);
-  button->Click();
+  const std::optional<AccessKeyTarget> target = AccessKeyTargetFor(window.w, 'a');
+  ASSERT_TRUE(target);
+  ASSERT_EQ(target->control->Kind(), ControlKind::CommandButton);
+  static_cast<CommandButton*>(target->control)->Click();
   EXPECT_FALSE(window.w.armReminderButton.Enabled());
-  EXPECT_EQ(ButtonForAccessKey(window.w, 'a'), nullptr) << "armed: the key no longer answers";
+  EXPECT_EQ(Reached(window, 'a'), "nothing") << "armed: the key no longer answers";
 }
 
 }  // namespace

@@ -102,6 +102,12 @@ LRESULT ContainerPeer::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CAPTURECHANGED:
       if (images_) images_->PointerMessage(message, lParam);
       return 0;
+    case WM_GETOBJECT:
+      // A screen reader asks: the frame's pictures are among its client area's children.
+      if (images_) {
+        if (const LRESULT object = images_->AccessibleObject(wParam, lParam)) return object;
+      }
+      break;
     case WM_CLOSE:
       // A multi-line edit box sends its parent WM_CLOSE on Escape, meant for a dialog; the
       // default processing would destroy the container with all it holds.

@@ -85,7 +85,11 @@ class DrawnImages::Entry final : public ControlPeer {
 
 DrawnImages::DrawnImages(HWND owner, BitmapCache& bitmaps) : owner_(owner), bitmaps_(bitmaps) {}
 
-DrawnImages::~DrawnImages() = default;
+// A screen reader may hold the accessible object longer than the window lives: it learns that the
+// window is gone.
+DrawnImages::~DrawnImages() {
+  if (accessible_) accessible_->Disconnect();
+}
 
 void DrawnImages::Add(Image& image, UINT dpi) {
   entries_.push_back(std::make_unique<Entry>(image, owner_, bitmaps_, dpi));
@@ -111,6 +115,30 @@ void DrawnImages::Paint(HDC dc) const {
   const HDC memory = ::CreateCompatibleDC(dc);
   for (const auto& entry : entries_) entry->Paint(dc, memory);
   ::DeleteDC(memory);
+}
+
+const Image& DrawnImages::ImageAt(std::size_t index) const { return entries_.at(index)->Subject(); }
+
+RECT DrawnImages::PlaceAt(std::size_t index) const { return entries_.at(index)->Area(); }
+
+std::optional<std::size_t> DrawnImages::IndexAt(POINT point) const {
+  for (std::size_t index = 0; index < entries_.size(); ++index) {
+    if (entries_[index]->Contains(point)) return index;
+  }
+  return std::nullopt;
+}
+
+LRESULT DrawnImages::AccessibleObject(WPARAM wParam, LPARAM objectId) {
+  // The identifier is a 32-bit number, whatever the width of lParam.
+  if (static_cast<LONG>(static_cast<DWORD>(objectId)) != OBJID_CLIENT || entries_.empty()) {
+    return 0;
+  }
+  if (!accessible_) {
+    com_.emplace();
+    accessible_ = ImagesAccessible::Create(owner_, *this);
+    if (!accessible_) return 0;
+  }
+  return accessible_->HandedTo(wParam);
 }
 
 DrawnImages::Entry* DrawnImages::At(POINT point) const {

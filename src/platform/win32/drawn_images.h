@@ -6,6 +6,9 @@
 
 #include "controls/display_controls.h"
 #include "platform/win32/bitmap_cache.h"
+#include "platform/win32/com_ptr.h"
+#include "platform/win32/images_accessible.h"
+#include "platform/win32/oleacc_library.h"
 #include "platform/win32/windows_api.h"
 
 namespace muan::win32 {
@@ -17,7 +20,8 @@ inline POINT PointerAt(LPARAM lParam) {
 
 // The images that lie on one window (the main window or a frame), drawn by that window itself:
 // an image has no window of its own. The window hands on its painting and the pointer's moves
-// and clicks over its client area; an image at the point takes them.
+// and clicks over its client area; an image at the point takes them. A screen reader, which asks
+// the window for its accessible object, finds the images among its children.
 class DrawnImages {
  public:
   DrawnImages(HWND owner, BitmapCache& bitmaps);
@@ -42,6 +46,18 @@ class DrawnImages {
   // Where the image with the control identifier `id` is drawn, in the owner's client area.
   std::optional<RECT> PlaceOf(int id) const;
 
+  // The images in the order they were added, where each is drawn (in the owner's client area),
+  // and the one shown at a point of it.
+  std::size_t Count() const { return entries_.size(); }
+  const Image& ImageAt(std::size_t index) const;
+  RECT PlaceAt(std::size_t index) const;
+  std::optional<std::size_t> IndexAt(POINT point) const;
+
+  // The owner's answer to WM_GETOBJECT: for its client area, its accessible object with the
+  // images among its children; 0, the system's own answer, for anything else or while it has no
+  // images.
+  LRESULT AccessibleObject(WPARAM wParam, LPARAM objectId);
+
  private:
   class Entry;
   Entry* At(POINT point) const;
@@ -55,6 +71,9 @@ class DrawnImages {
   HWND tooltips_ = nullptr;
   std::vector<std::unique_ptr<Entry>> entries_;
   Entry* pressed_ = nullptr;
+  // Made at the first question, kept while the window lives: COM outlives the object it serves.
+  std::optional<ComApartment> com_;
+  ComPtr<ImagesAccessible> accessible_;
 };
 
 }  // namespace muan::win32

@@ -121,6 +121,12 @@ std::optional<LRESULT> FormHost::FormMessage(UINT message, WPARAM wParam, LPARAM
       break;
     case kImagePlaceMessage:
       return ImagePlace(static_cast<int>(wParam), lParam);
+    case WM_GETOBJECT:
+      // A screen reader asks: the drawn pictures are among the client area's children.
+      if (images_) {
+        if (const LRESULT object = images_->AccessibleObject(wParam, lParam)) return object;
+      }
+      break;
     case kGetDpiScaledSize: {
       // The client area is fixed in twips: the size at the new dpi is exact, not the system's
       // proportional guess, so the suggested rectangle of WM_DPICHANGED is already right.

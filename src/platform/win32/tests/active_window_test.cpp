@@ -29,7 +29,10 @@ class KeyboardInWindow : public ProgramWindow {
     ::SetActiveWindow(mainWindow);
     ASSERT_EQ(::GetActiveWindow(), mainWindow);
   }
-  void TearDown() override { Shift(false); }
+  void TearDown() override {
+    Shift(false);
+    Ctrl(false);
+  }
 
   // The control that has the focus; nothing for the window itself or none. A combo box's field
   // is the combo box.
@@ -58,12 +61,22 @@ class KeyboardInWindow : public ProgramWindow {
     }
     return seen;
   }
-  // Holds Shift down, as far as GetKeyState on this thread can tell.
-  static void Shift(bool down) {
+  // Holds Shift or Ctrl down, as far as GetKeyState on this thread can tell.
+  static void Hold(int key, bool down) {
     BYTE keys[256] = {};
     ::GetKeyboardState(keys);
-    keys[VK_SHIFT] = down ? 0x80 : 0;
+    keys[key] = down ? 0x80 : 0;
     ::SetKeyboardState(keys);
+  }
+  static void Shift(bool down) { Hold(VK_SHIFT, down); }
+  static void Ctrl(bool down) { Hold(VK_CONTROL, down); }
+  // The pages whose windows are shown, by their names.
+  std::string PagesShown() {
+    std::string shown;
+    for (const Control* page : {&view.settingsPage, &view.systemPage, &view.helpPage}) {
+      if (::IsWindowVisible(Of(*page))) shown += page->Name() + " ";
+    }
+    return shown;
   }
   static constexpr LPARAM kAltDown = static_cast<LPARAM>(KF_ALTDOWN) << 16;
 };
@@ -170,6 +183,90 @@ TEST_F(KeyboardInWindow, AccessKeysPressTheEnabledButtonOfThePageInViewOnly) {
   Tabs(8);
   ASSERT_EQ(Focused(), &view.reminderText);
   EXPECT_FALSE(Press(WM_CHAR, 's'));
+}
+
+// Ctrl+Tab and Ctrl+PageDown turn to the next page, with Shift and Ctrl+PageUp to the one before,
+// round again at either end: the page shows, its tab is lit and the focus is on its first
+// control that can be used, as after a click on the tab.
+TEST_F(KeyboardInWindow, CtrlTabAndCtrlPageDownTurnThePages) {
+  ASSERT_EQ(Focused(), &view.lightLevel);
+  Ctrl(true);
+  const struct {
+    int shift;  // 1: held
+    WPARAM key;
+    const char* pages;
+    const Control* focus;
+    const Image* lit;
+  } steps[] = {
+      {0, VK_TAB, "Frame4 ", &view.greenBackground, &view.systemTab},
+      {1, VK_TAB, "Frame1 ", &view.lightLevel, &view.settingsTab},
+      {0, VK_NEXT, "Frame4 ", &view.greenBackground, &view.systemTab},
+      {0, VK_NEXT, "Frame5 ", &view.aboutText, &view.helpTab},
+      {0, VK_NEXT, "Frame1 ", &view.lightLevel, &view.settingsTab},
+      {0, VK_PRIOR, "Frame5 ", &view.aboutText, &view.helpTab},
+      {1, VK_TAB, "Frame4 ", &view.greenBackground, &view.systemTab},
+  };
+  int step = 0;
+  for (const auto& s : steps) {
+    SCOPED_TRACE(++step);
+    Shift(s.shift == 1);
+    EXPECT_TRUE(Press(WM_KEYDOWN, s.key));
+    EXPECT_EQ(PagesShown(), s.pages);
+    EXPECT_EQ(Focused(), s.focus);
+    EXPECT_EQ(s.lit->Picture(), s.lit == &view.settingsTab ? kSettingsTabLit
+                                : s.lit == &view.systemTab ? kSystemTabLit
+                                                           : kHelpTabLit);
+  }
+  Shift(false);
+
+  // From inside the multi-line reminder box too, and past a first control that is disabled.
+  Ctrl(false);
+  Tabs(8);
+  ASSERT_EQ(Focused(), &view.reminderText);
+  view.lightLevel.SetEnabled(false);
+  Ctrl(true);
+  EXPECT_TRUE(Press(WM_KEYDOWN, VK_NEXT));
+  EXPECT_TRUE(Press(WM_KEYDOWN, VK_NEXT));
+  EXPECT_EQ(PagesShown(), "Frame1 ");
+  EXPECT_EQ(Focused(), &view.volumeLevel);
+
+  // From the browser panel, which keeps the focus while a page is switched by the pointer, the
+  // keys bring it to the page.
+  ::SetFocus(Of(view.helpPanel));
+  ASSERT_EQ(Focused(), &view.helpPanel);
+  EXPECT_TRUE(Press(WM_KEYDOWN, VK_TAB));
+  EXPECT_EQ(PagesShown(), "Frame4 ");
+  EXPECT_EQ(Focused(), &view.greenBackground);
+
+  // Without Ctrl, PageDown is the slider's own.
+  view.ShowPage(Page::Settings);
+  Ctrl(false);
+  EXPECT_FALSE(Press(WM_KEYDOWN, VK_NEXT));
+  EXPECT_EQ(PagesShown(), "Frame1 ");
+}
+
+// The main window has no default button: Enter presses the push button with the focus, as Space
+// does, and nothing else; Escape is left alone.
+TEST_F(KeyboardInWindow, EnterPressesThePushButtonWithTheFocusOnly) {
+  view.ShowPage(Page::System);
+  view.reminderHour.SetText("7");
+  Tabs(11);
+  ASSERT_EQ(Focused(), &view.resetReminderButton);
+  EXPECT_TRUE(Press(WM_KEYDOWN, VK_RETURN));
+  EXPECT_EQ(view.reminderHour.Text(), "0") << "Reset pressed";
+  EXPECT_EQ(Focused(), &view.resetReminderButton);
+
+  Tabs(2);
+  ASSERT_EQ(Focused(), &view.greenBackground);
+  const int green = view.greenBackground.Value();
+  EXPECT_FALSE(Press(WM_KEYDOWN, VK_RETURN));
+  EXPECT_FALSE(Press(WM_KEYDOWN, VK_ESCAPE));
+  EXPECT_EQ(view.greenBackground.Value(), green);
+  for (const Control* control : view.Controls()) {
+    if (control->Kind() != ControlKind::CommandButton) continue;
+    EXPECT_NE(::GetWindowLongW(Of(*control), GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON)
+        << control->Name() << ": no button looks the default";
+  }
 }
 
 // A real pointer over a control reaches that control's window; only the window's and the pages'
