@@ -8,11 +8,11 @@ namespace {
 constexpr std::uint32_t kModAlt = 1;
 constexpr std::uint32_t kModControl = 2;
 constexpr std::uint32_t kModShift = 4;
-constexpr std::uint32_t kModWin = 8;
 constexpr int kFieldShift = 1;
 constexpr int kFieldControl = 2;
 constexpr int kFieldAlt = 4;
-constexpr int kFieldWin = 8;  // HOTKEYF_EXT: the field has no Win key; kept as such if set
+// The field has no Win key: its fourth flag marks a key of the extended set (Page Down rather
+// than the number pad's 3), which is the Windows side's to set and read.
 
 }  // namespace
 
@@ -33,7 +33,6 @@ int PackedHotKey(const std::optional<HotKey>& key) {
   if ((key->modifiers & kModShift) != 0) field |= kFieldShift;
   if ((key->modifiers & kModControl) != 0) field |= kFieldControl;
   if ((key->modifiers & kModAlt) != 0) field |= kFieldAlt;
-  if ((key->modifiers & kModWin) != 0) field |= kFieldWin;
   return static_cast<int>(key->virtualKey & 0xFF) | (field << 8);
 }
 
@@ -45,7 +44,6 @@ std::optional<HotKey> UnpackHotKey(int packed) {
   if ((field & kFieldShift) != 0) modifiers |= kModShift;
   if ((field & kFieldControl) != 0) modifiers |= kModControl;
   if ((field & kFieldAlt) != 0) modifiers |= kModAlt;
-  if ((field & kFieldWin) != 0) modifiers |= kModWin;
   return HotKey{modifiers, virtualKey};
 }
 

@@ -27,7 +27,8 @@ class HotKeyBox : public Control {
 };
 
 // The combination packed as the field holds it: the virtual key in the low byte, the modifiers
-// (HOTKEYF_SHIFT 1, HOTKEYF_CONTROL 2, HOTKEYF_ALT 4, HOTKEYF_EXT 8) in the next; 0 for none.
+// (HOTKEYF_SHIFT 1, HOTKEYF_CONTROL 2, HOTKEYF_ALT 4) in the next; 0 for none. The field has no
+// Win key, so Win is not packed, and its flag 8 (an extended key, not a modifier) is not read.
 int PackedHotKey(const std::optional<HotKey>& key);
 std::optional<HotKey> UnpackHotKey(int packed);
 

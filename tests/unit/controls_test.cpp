@@ -7,6 +7,7 @@
 #include "controls/buttons.h"
 #include "controls/display_controls.h"
 #include "controls/form_window.h"
+#include "controls/hot_key_box.h"
 #include "controls/text_boxes.h"
 #include "controls/trackbar.h"
 
@@ -378,6 +379,35 @@ TEST(FormWindow, HiddenNormalAndNotTopmostUntilToldAndEndedOnce) {
   window.End();
   EXPECT_TRUE(window.Ended());
   EXPECT_TRUE(screen.ended);
+}
+
+}  // namespace
+}  // namespace muan
+
+namespace muan {
+namespace {
+
+// The key field's packing: Shift 1, Ctrl 2, Alt 4 beside the key; its flag 8 marks an extended
+// key (Page Down, not the number pad's 3) and is never the Win key.
+TEST(HotKeyField, CombinationsPackAsTheFieldHoldsThem) {
+  constexpr std::uint32_t kAlt = 1, kCtrl = 2, kShift = 4, kWin = 8;
+  struct Case {
+    std::optional<HotKey> key;
+    int packed;
+  };
+  const std::vector<Case> cases = {
+      {HotKey{kCtrl | kAlt, 0x22}, 0x0622},
+      {HotKey{kShift | kCtrl, 0x41}, 0x0341},
+      {HotKey{kAlt, 0x70}, 0x0470},
+      {std::nullopt, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PackedHotKey(c.key), c.packed) << c.packed;
+    EXPECT_EQ(UnpackHotKey(c.packed), c.key) << c.packed;
+  }
+  EXPECT_EQ(UnpackHotKey(0x0E22), (HotKey{kCtrl | kAlt, 0x22})) << "extended Page Down";
+  EXPECT_EQ(PackedHotKey(HotKey{kWin | kAlt, 0x58}), 0x0458) << "the field shows no Win";
+  EXPECT_EQ(UnpackHotKey(0x0600), std::nullopt) << "modifiers without a key";
 }
 
 }  // namespace
