@@ -33,6 +33,7 @@ void Terminate(const Args& args);
 void MessageBoxCommand(const Args& args);
 void NoMessageBox(const Args& args);
 void MenuCommand(const Args& args);
+void MenuKey(const Args& args);
 
 void ShowGamma(const Args& args);
 void SetGammaIdentity(const Args& args);
@@ -44,6 +45,11 @@ void ShowFocus(const Args& args);
 void RemoveTrayIcon(const Args& args);
 void ShowTrayIcon(const Args& args);
 void ShowMenuOpen(const Args& args);
+
+// Another program in full screen, and the window in front.
+void Cover(const Args& args);
+void Uncover(const Args& args);
+void ShowForeground(const Args& args);
 
 // Files, as another program sees them.
 void Hold(const Args& args);
