@@ -787,6 +787,20 @@ start_muan_tray() {
   done
 }
 
+# park_pointer: the real pointer to the screen's bottom-right corner, over no window. A pointer
+# left over the program's window by an earlier scenario's real clicks makes Wine send the window
+# pointer moves when windows come and go under it; one that falls inside a synthetic slider drag
+# (`driver set-slider`) moves the thumb to the pointer.
+park_pointer() {
+  local size
+  size=$(xdpyinfo -display "$DISPLAY" | sed -n 's/^ *dimensions: *\([0-9]*\)x\([0-9]*\) .*/\1 \2/p')
+  # shellcheck disable=SC2086  # two numbers
+  set -- $size
+  # Without --sync, which waits 15 s when the pointer is already there.
+  xdotool mousemove "$(($1 - 1))" "$(($2 - 1))"
+  sleep 0.1
+}
+
 # cover_screen [SECONDS]: another program goes full screen: a borderless topmost window over the
 # whole screen (`muan_driver cover`), in front of everything until uncover_screen or SECONDS
 # (default 120) pass; ended at the scenario's end anyway. Prints what the driver saw once it was
