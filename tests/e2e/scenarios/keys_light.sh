@@ -45,3 +45,5 @@ expect_gamma_near "$(identity_ramp)"
 expect_control Slider1 position 0
 expect_no_msgbox
 muan_running || fail "the program ended"
+# Not left over the window for the next scenario.
+park_pointer

@@ -25,6 +25,8 @@ step "29 ticks counted (start-up's one included): nothing due yet"
 driver tick 28
 expect_window visible 0
 
+step "in front before: $(driver foreground | tr '\n' ' ')"
+
 step "another program in full screen, in front"
 front=$(cover_screen)
 expect_contains "$front" "foreground=1" "the full-screen window in front"

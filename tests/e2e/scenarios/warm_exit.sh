@@ -14,8 +14,10 @@ put_settings '0,0,"120",0,-1,"","","",-1'
 put_data identity
 put_file muan.ini '[warm]\r\nmode = on\r\nnight = 3400\r\nfade = 0\r\n'
 
-# start_warm_and_dim: the program started, warm, then at level -3.
+# start_warm_and_dim: the program started, warm, then at level -3 (the slider dragged by the
+# driver: no real pointer over the window meanwhile).
 start_warm_and_dim() {
+  park_pointer
   start_muan
   wait_gamma_near "$(warm_ramp $GREEN_3400 $BLUE_3400)" $TOLERANCE 10
   driver set-slider Slider1 -3

@@ -12,6 +12,8 @@ BLUE_3400=0.52427
 TOLERANCE=$((256 + 33))
 
 make_program_dir
+# The slider is dragged by the driver: no real pointer over the window meanwhile.
+park_pointer
 put_settings '0,0,"120",0,-1,"","","",-1'
 put_data identity
 put_file muan.ini '[warm]\r\nmode = on\r\nnight = 3400\r\nfade = 0\r\n'

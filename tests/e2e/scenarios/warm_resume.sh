@@ -13,6 +13,8 @@ WM_POWERBROADCAST=0x218
 PBT_APMRESUMEAUTOMATIC=0x12
 
 make_program_dir
+# The slider is dragged by the driver: no real pointer over the window meanwhile.
+park_pointer
 put_settings '0,0,"120",0,-1,"","","",-1'
 put_data identity
 put_file muan.ini '[warm]\r\nmode = on\r\nnight = 3400\r\nfade = 0\r\n'
