@@ -375,6 +375,8 @@ start_muan() {
   if [[ $(driver_status pid 2>/dev/null) != 4 ]]; then
     fail "a window of the program is already open"
   fi
+  # No real pointer left over where the window appears by an earlier scenario (see park_pointer).
+  park_pointer
   MUAN_LOG=$_E2E_WORK/muan.log
   _e2e_wine_command
   (cd "$PROGRAM_DIR" && exec "${_E2E_WINE[@]}" "$PROGRAM_DIR/muan.exe") >"$MUAN_LOG" 2>&1 &
@@ -756,6 +758,107 @@ _e2e_delete_registry_values() {
     timeout 60 wine reg delete "${entry%|*}" /v "${entry##*|}" /f /reg:64 >/dev/null 2>&1 || true
   done
 }
+
+# ---------------------------------------------------------------- warm light, other starts, full screen
+
+# warm_ramp GREEN BLUE [D]: the identity ramp with its green and blue words multiplied by the
+# factors (red as it is), each rounded to the nearest level, then moved by D levels and clamped,
+# in the form `muan_driver gamma` prints.
+warm_ramp() {
+  awk -v g="$1" -v b="$2" -v d="${3:-0}" 'BEGIN { split("red green blue", names, " ");
+    factor[1] = 1; factor[2] = g; factor[3] = b;
+    for (c = 1; c <= 3; c++) { line = names[c];
+      for (i = 0; i < 256; i++) { w = int(i * 257 * factor[c] + 0.5) + d;
+                                  if (w < 0) w = 0; if (w > 65535) w = 65535; line = line " " w }
+      print line } }'
+}
+
+# _e2e_gamma_differences EXPECTED TOLERANCE: the entries of the display's ramp (read by another
+# process) that differ from EXPECTED by more than TOLERANCE, a few of them; nothing when it
+# matches.
+_e2e_gamma_differences() {
+  local actual
+  actual=$(_e2e_run_driver 30 gamma) || {
+    echo "the display's ramp could not be read"
+    return
+  }
+  awk -v tol="$2" '
+    NR == FNR { for (i = 2; i <= NF; i++) want[$1, i - 2] = $i; next }
+    { for (i = 2; i <= NF; i++) {
+        w = want[$1, i - 2]; d = $i - w; if (d < 0) d = -d
+        if (d > tol && wrong++ < 8) printf "%s[%d]: expected %d, got %d\n", $1, i - 2, w, $i } }
+    END { if (wrong > 8) printf "... %d entries differ\n", wrong }' \
+    <(printf '%s\n' "$1") <(printf '%s\n' "$actual")
+}
+
+# wait_gamma_near EXPECTED [TOLERANCE] [SECONDS]: polls the display's ramp until it matches
+# EXPECTED within TOLERANCE levels (default 256), as it does once a fade has ended; fails with the
+# differences when SECONDS (default 10) pass first.
+wait_gamma_near() {
+  local deadline=$((SECONDS + ${3:-10})) report
+  for (( ; ; )); do
+    report=$(_e2e_gamma_differences "$1" "${2:-256}")
+    [[ -n $report ]] || return 0
+    ((SECONDS < deadline)) || fail "display ramp differs after ${3:-10} s:"$'\n'"$report"
+    sleep 0.2
+  done
+}
+
+# start_muan_tray: starts `muan.exe --tray` from PROGRAM_DIR in the background, as a start with
+# Windows does, and waits (30 s at most) until its window exists, shown or not. Output in
+# $MUAN_LOG.
+start_muan_tray() {
+  [[ -n $PROGRAM_DIR ]] || fail "make_program_dir first"
+  if [[ $(driver_status pid 2>/dev/null) != 4 ]]; then
+    fail "a window of the program is already open"
+  fi
+  MUAN_LOG=$_E2E_WORK/muan.log
+  _e2e_wine_command
+  (cd "$PROGRAM_DIR" && exec "${_E2E_WINE[@]}" "$PROGRAM_DIR/muan.exe" --tray) >"$MUAN_LOG" 2>&1 &
+  MUAN_PID=$!
+  local deadline=$((SECONDS + 30))
+  until [[ $(driver_status pid 2>/dev/null) == 0 ]]; do
+    muan_running || fail "muan.exe ended during start-up; its output: $(cat "$MUAN_LOG")"
+    ((SECONDS < deadline)) || fail "the window was not made within 30 s"
+    sleep 0.1
+  done
+}
+
+# park_pointer: the real pointer to the screen's bottom-right corner, over no window. A pointer
+# left over the program's window by an earlier scenario's real clicks makes Wine send the window
+# pointer moves when windows come and go under it; one that falls inside a synthetic slider drag
+# (`driver set-slider`) moves the thumb to the pointer.
+park_pointer() {
+  local size
+  size=$(xdpyinfo -display "$DISPLAY" | sed -n 's/^ *dimensions: *\([0-9]*\)x\([0-9]*\) .*/\1 \2/p')
+  # shellcheck disable=SC2086  # two numbers
+  set -- $size
+  # Without --sync, which waits 15 s when the pointer is already there.
+  xdotool mousemove "$(($1 - 1))" "$(($2 - 1))"
+  sleep 0.1
+}
+
+# cover_screen [SECONDS]: another program goes full screen: a borderless topmost window over the
+# whole screen (`muan_driver cover`), in front of everything until uncover_screen or SECONDS
+# (default 120) pass; ended at the scenario's end anyway. Prints what the driver saw once it was
+# in front (foreground=1 when it is the foreground window, notification-state=).
+cover_screen() {
+  local out
+  out=$(mktemp "$_E2E_WORK/cover.XXXXXX")
+  _e2e_wine_command
+  "${_E2E_WINE[@]}" "$MUAN_DRIVER" cover "${1:-120}" >"$out" 2>&1 &
+  _E2E_HOLDERS+=($!)
+  local deadline=$((SECONDS + 20))
+  until grep -q '^covered' "$out"; do
+    kill -0 "${_E2E_HOLDERS[-1]}" 2>/dev/null || fail "cannot cover the screen: $(cat "$out")"
+    ((SECONDS < deadline)) || fail "covering the screen took too long"
+    sleep 0.05
+  done
+  grep -v '^covered' "$out"
+}
+
+# uncover_screen: the full-screen window of cover_screen closes.
+uncover_screen() { driver uncover >/dev/null; }
 
 # ---------------------------------------------------------------- cleanup
 

@@ -57,6 +57,11 @@ void RemoveTrayIcon(const Args& args);
 void ShowTrayIcon(const Args& args);
 void ShowMenuOpen(const Args& args);
 
+// Another program in full screen, and the window in front.
+void Cover(const Args& args);
+void Uncover(const Args& args);
+void ShowForeground(const Args& args);
+
 // Files, as another program sees them.
 void Hold(const Args& args);
 void Hide(const Args& args);

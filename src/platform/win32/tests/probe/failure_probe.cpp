@@ -8,6 +8,10 @@
 //   failure_probe call          an empty std::function called
 //   failure_probe nothrow       an allocation larger than memory that may fail: exit code 3 when
 //                               it gives back nothing, as it must
+//   failure_probe warm          the program itself, on the real services, started as muan.exe
+//                               starts it (muan.ini beside the probe turns warm light on); it
+//                               fails as `range` does once told: WM_APP posted to its window of
+//                               the class muan_failure_probe, when the display is warm
 // Exit code 2: nothing failed.
 #include <functional>
 #include <new>
@@ -15,7 +19,11 @@
 #include <string_view>
 #include <vector>
 
+#include "app/assistant.h"
 #include "platform/win32/fatal_error.h"
+#include "platform/win32/main_window.h"
+#include "platform/win32/message_loop.h"
+#include "platform/win32/win32_services.h"
 
 namespace {
 
@@ -34,7 +42,7 @@ void Fail(std::wstring_view failure) {
   } else if (failure == L"length") {
     std::string text;
     text.reserve(text.max_size() + unknown);
-  } else if (failure == L"range") {
+  } else if (failure == L"range" || failure == L"warm") {
     const std::string text = "abc";
     ::OutputDebugStringA(text.substr(unknown).c_str());
   } else if (failure == L"call") {
@@ -56,18 +64,47 @@ LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
   });
 }
 
-}  // namespace
-
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandLine*/,
-                    int /*show*/) {
+HWND MakeFailureWindow(HINSTANCE instance) {
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
   windowClass.lpfnWndProc = &Procedure;
   windowClass.hInstance = instance;
   windowClass.lpszClassName = L"muan_failure_probe";
   ::RegisterClassExW(&windowClass);
-  const HWND window = ::CreateWindowExW(0, windowClass.lpszClassName, L"", WS_OVERLAPPED, 0, 0, 10,
-                                        10, nullptr, nullptr, instance, nullptr);
-  ::SendMessageW(window, WM_APP, 0, 0);
+  return ::CreateWindowExW(0, windowClass.lpszClassName, L"", WS_OVERLAPPED, 0, 0, 10, 10, nullptr,
+                           nullptr, instance, nullptr);
+}
+
+// The program as wWinMain makes and starts it, its last wish included; the failure comes when the
+// failure window is told, from inside the program's message loop.
+int RunTheProgram(HINSTANCE instance) {
+  INITCOMMONCONTROLSEX controls{};
+  controls.dwSize = sizeof controls;
+  controls.dwICC = ICC_STANDARD_CLASSES | ICC_BAR_CLASSES | ICC_HOTKEY_CLASS;
+  ::InitCommonControlsEx(&controls);
+
+  muan::win32::Win32Services services;
+  muan::Assistant assistant(services.services);
+  muan::win32::MainWindow window(assistant, services, instance);
+  muan::win32::SetLastWish(
+      [](void* program) {
+        static_cast<muan::Assistant*>(program)->LightControl().PutBaselinesBackAtOnce();
+      },
+      &assistant);
+  muan::win32::Guarded([&] {
+    assistant.Start();
+    return LRESULT{0};
+  });
+  MakeFailureWindow(instance);
+  muan::win32::RunMessageLoop({&window});
+  return 2;
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandLine*/,
+                    int /*show*/) {
+  if (Failure() == L"warm") return RunTheProgram(instance);
+  ::SendMessageW(MakeFailureWindow(instance), WM_APP, 0, 0);
   return 2;
 }
