@@ -66,9 +66,12 @@ void AssistantWindow::UseMoreSettings(const MoreSettings& settings) {
   schedule.latitude = warm.latitude;
   schedule.longitude = warm.longitude;
   schedule.fade = warm.fadeMinutes;
-  if (!(schedule == parts_.warmth.Settings())) {
-    parts_.warmth.SetSettings(schedule, parts_.services.clock.UptimeMilliseconds());
+  const std::int64_t uptime = parts_.services.clock.UptimeMilliseconds();
+  // The light moves on from what the displays show, also where a slider's drag put it.
+  if (parts_.light.Warmth() != parts_.warmth.Shown()) {
+    parts_.warmth.ShowingNow(parts_.light.Warmth(), uptime);
   }
+  if (!(schedule == parts_.warmth.Settings())) parts_.warmth.SetSettings(schedule, uptime);
   parts_.hotKeys.Use({{HotKeyId::Darker, settings.keys.darker},
                       {HotKeyId::Lighter, settings.keys.lighter},
                       {HotKeyId::RestoreLight, settings.keys.restore},

@@ -51,6 +51,12 @@ class WarmLight {
 
   // The temperature last given to the displays.
   int Shown() const { return shown_; }
+  // The displays show `kelvin` by other means (the settings window's slider while dragged): the
+  // short fade of the next change starts from there.
+  void ShowingNow(int kelvin, std::int64_t uptimeMs) {
+    shown_ = kelvin;
+    Jump(uptimeMs);
+  }
 
  private:
   // The choice by hand while it still holds.

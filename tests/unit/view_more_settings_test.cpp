@@ -73,7 +73,12 @@ TEST_F(MoreSettingsTest, DraggingTheTemperatureShowsItAndConfirmKeepsItInMuanIni
   EXPECT_NE(ini.find("[mine]\r\ncolour = amber\r\n"), std::string::npos) << "unknown kept";
   EXPECT_EQ(ini.rfind("; 我的设置\r\n", 0), 0u) << "the comment kept first";
   EXPECT_TRUE(f.fake.notices.shown.empty());
-  // The schedule now asks 3000 K: after the short fade the display carries it.
+  // The schedule now asks 3000 K, and the light moves on from what the drag showed: no step
+  // back towards 4000 K first.
+  EXPECT_EQ(f.fake.displays.Primary().ramp, MakeRamp(IdentityRamp(), {0, 3000}));
+  f.fake.clock.uptimeMilliseconds += 1000;
+  f.app.OnTimer(TimerId::Warmth);
+  EXPECT_EQ(f.fake.displays.Primary().ramp, MakeRamp(IdentityRamp(), {0, 3000}));
   f.fake.clock.uptimeMilliseconds += 3000;
   f.app.OnTimer(TimerId::Warmth);
   EXPECT_EQ(f.fake.displays.Primary().ramp, MakeRamp(IdentityRamp(), {0, 3000}));
