@@ -21,13 +21,20 @@ TTTOOLINFOW FlashTool(HWND owner, wchar_t* text) {
 
 }  // namespace
 
+// The box belongs to the program's window the user is in (the settings window when a question
+// comes from there), which it holds until answered; otherwise to the main window.
+HWND Win32Notices::Owner() const {
+  const HWND active = ::GetActiveWindow();
+  return active != nullptr && ::IsWindowVisible(active) ? active : window_;
+}
+
 void Win32Notices::InfoBox(const Notice& notice) {
-  ::MessageBoxW(window_, Widen(notice.text).c_str(), Widen(notice.title).c_str(),
+  ::MessageBoxW(Owner(), Widen(notice.text).c_str(), Widen(notice.title).c_str(),
                 MB_OK | MB_ICONINFORMATION);
 }
 
 bool Win32Notices::Ask(const Notice& question) {
-  return ::MessageBoxW(window_, Widen(question.text).c_str(), Widen(question.title).c_str(),
+  return ::MessageBoxW(Owner(), Widen(question.text).c_str(), Widen(question.title).c_str(),
                        MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }
 

@@ -5,8 +5,8 @@
 
 namespace muan::win32 {
 
-// Message boxes owned by the main window, and the short notice near the notification area: a
-// tooltip that follows no pointer, shown above the taskbar's corner.
+// Message boxes owned by the program's window the user is in, and the short notice near the
+// notification area: a tooltip that follows no pointer, shown above the taskbar's corner.
 class Win32Notices final : public NoticeService {
  public:
   void SetWindow(HWND window) { window_ = window; }
@@ -16,6 +16,8 @@ class Win32Notices final : public NoticeService {
   void HideFlash() override;
 
  private:
+  HWND Owner() const;
+
   HWND window_ = nullptr;
   UniqueWindow flash_;
   std::wstring flashText_;
