@@ -4,9 +4,9 @@
 // message loop first waits for input; with --complete, also how long until the work done after
 // the first drawing is done too: the browser panel holds the browser control and the tray icon is
 // in the notification area (complete_ms, -1 when that does not come within 10 s); after SETTLE_MS
-// more (default 500) reads the process's working set
-// and private bytes; then, when IDLE_S is given,
-// how much processor time (user + kernel) the process uses while it idles for IDLE_S seconds;
+// more (default 500) reads the process's working set and private bytes; then, when IDLE_S is
+// given, 2.5 s later (after the warm light's start-up fade) how much processor time (user +
+// kernel) the process uses while it idles for IDLE_S seconds;
 // ends it and prints one line:
 //   startup_ms=… startup_cpu_ms=… idle_ms=… [complete_ms=…] working_set_kb=… private_kb=…
 //   private_usage_kb=… [idle_cpu_ms=…]
@@ -34,6 +34,7 @@ using muan_bench::Stopwatch;
 
 constexpr DWORD kWindowTimeoutMs = 30000;
 constexpr DWORD kIdleTimeoutMs = 10000;
+constexpr DWORD kWarmStartFadeMs = 2500;  // the short fade after start-up, and a margin
 constexpr DWORD kCompleteTimeoutMs = 10000;
 
 struct WindowSearch {
@@ -154,6 +155,9 @@ int Measure(bool complete, const wchar_t* caption, const std::wstring& program, 
       PrivateCommittedBytes(child.get()) / 1024,
       static_cast<unsigned long long>(memory.PrivateUsage / 1024));
   if (idle_seconds > 0) {
+    // The idle span starts once the warm light's short fade after start-up (2 s) is over: what
+    // is measured is the program between fades.
+    Sleep(kWarmStartFadeMs);
     const double before = CpuMs(child.get());
     Sleep(idle_seconds * 1000);
     const double after = CpuMs(child.get());
