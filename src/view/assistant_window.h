@@ -56,7 +56,7 @@ class AssistantWindow final : public FormView {
   std::vector<Control*> Controls() override;
   // The Tab key's order, first to last (focus_order.cpp).
   std::vector<const Control*> FocusOrder() const override;
-  // The pages in turn, Settings, System, Help, and round again (pages.cpp).
+  // The pages in turn, Settings, System, Help, and round again.
   bool SwitchPage(bool forward) override;
 
   // The window itself. Members are declared containers first: they are built in this order.

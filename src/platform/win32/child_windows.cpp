@@ -12,8 +12,18 @@ namespace muan::win32 {
 namespace {
 
 // The first option button of a container starts its group.
-bool FirstOptionIn(const Control& option) {
-  for (const Control* sibling : option.Container()->Children()) {
+// Whether the option button is the first of its group: the option buttons of one frame, or
+// those placed on the window itself.
+bool FirstOptionIn(FormView& view, const Control& option) {
+  std::vector<Control*> siblings;
+  if (const Control* container = option.Container()) {
+    siblings = container->Children();
+  } else {
+    for (Control* control : view.Controls()) {
+      if (control->Container() == nullptr) siblings.push_back(control);
+    }
+  }
+  for (const Control* sibling : siblings) {
     if (sibling->Kind() == ControlKind::OptionButton) return sibling == &option;
   }
   return true;
@@ -103,7 +113,7 @@ void ChildWindows::Make(Control& control) {
       break;
     case ControlKind::OptionButton:
       peer = std::make_unique<OptionButtonPeer>(static_cast<OptionButton&>(control), parent,
-                                                *surface, scale_, FirstOptionIn(control));
+                                                *surface, scale_, FirstOptionIn(view_, control));
       break;
     case ControlKind::HotKeyBox:
       peer =

@@ -271,3 +271,31 @@ TEST_F(FormKeys, ALabelsAccessKeyFocusesTheFieldItNames) {
 
 }  // namespace
 }  // namespace muan::win32
+
+namespace muan::win32 {
+namespace {
+
+// Option buttons placed on the window itself, with no frame around them: one group, the first
+// of it its start.
+struct OptionsOnTheWindow final : FormView {
+  FormWindow window{"小窗", 4800, 3300, 0xFFFFFF};
+  OptionButton morning{"Option1", nullptr, {120, 120, 1800, 255}, "早上"};
+  OptionButton evening{"Option2", nullptr, {120, 480, 1800, 255}, "晚上"};
+
+  FormWindow& Form() override { return window; }
+  std::vector<Control*> Controls() override { return {&morning, &evening}; }
+  std::vector<const Control*> FocusOrder() const override { return {&morning, &evening}; }
+};
+
+TEST(FormOptions, OptionButtonsWithoutAFrameAreOneGroupOnTheWindow) {
+  OptionsOnTheWindow form;
+  const FormHost host(form);
+  const auto style = [&](const Control& control) {
+    return ::GetWindowLongW(host.Of(control), GWL_STYLE);
+  };
+  EXPECT_NE(style(form.morning) & WS_GROUP, 0) << "the first starts the group";
+  EXPECT_EQ(style(form.evening) & WS_GROUP, 0);
+}
+
+}  // namespace
+}  // namespace muan::win32
