@@ -26,7 +26,7 @@ TextBoxSettings ListBox() {
 // The window's control table: every control with its container, its place and size in twips and
 // its first content. The identifiers that outside tools use are in control_table.h.
 MoreSettingsWindow::MoreSettingsWindow(AssistantWindow& main, WindowParts parts)
-    : window("眸安 更多设置", 7200, 8760, Rgb(206, 199, 231)),
+    : window("眸安 更多设置", 7200, 8880, Rgb(206, 199, 231)),
       warmFrame("WarmFrame", nullptr, {120, 60, 6960, 3300}, "暖色护眼:"),
       modeLabel("ModeLabel", &warmFrame, {240, 405, 960, 180}, "模式(&O):", true),
       warmMode("WarmMode", &warmFrame, {1320, 345, 2160, 300}, ""),
@@ -63,16 +63,16 @@ MoreSettingsWindow::MoreSettingsWindow(AssistantWindow& main, WindowParts parts)
       warmKeyLabel("WarmKeyLabel", &keysFrame, {3600, 825, 960, 180}, "暖色(&4):", true),
       warmKey("WarmKey", &keysFrame, {4680, 765, 2040, 300}),
       keysNote("KeysNote", &keysFrame, {240, 1200, 6480, 300}, ""),
-      otherFrame("OtherFrame", nullptr, {120, 7200, 6960, 960}, "其他:"),
+      otherFrame("OtherFrame", nullptr, {120, 7200, 6960, 1080}, "其他:"),
       signInStart("SignInStart", &otherFrame, {240, 330, 1920, 255}, "开机启动(&S)"),
       quietFullScreen("QuietFullScreen", &otherFrame, {2400, 330, 2640, 255}, "全屏时不打扰(&Q)"),
       breakLabel("BreakLabel", &otherFrame, {240, 660, 1320, 180}, "自然休息(&B):", true),
       breakMinutes("BreakMinutes", &otherFrame, {1560, 600, 600, 300}, Field(2)),
       breakUnit("BreakUnit", &otherFrame, {2280, 660, 4200, 180}, "分钟（0 为不用，或 3 到 60）",
                 true),
-      okButton("OkButton", nullptr, {3840, 8280, 1020, 375}, "确定"),
-      cancelButton("CancelButton", nullptr, {4980, 8280, 1020, 375}, "取消"),
-      applyButton("ApplyButton", nullptr, {6060, 8280, 1020, 375}, "应用(&A)"),
+      okButton("OkButton", nullptr, {3840, 8400, 1020, 375}, "确定"),
+      cancelButton("CancelButton", nullptr, {4980, 8400, 1020, 375}, "取消"),
+      applyButton("ApplyButton", nullptr, {6060, 8400, 1020, 375}, "应用(&A)"),
       main_(main),
       parts_(parts) {
   for (const char* mode : {"关闭", "始终开启", "按时间", "日落到日出"}) warmMode.AddItem(mode);

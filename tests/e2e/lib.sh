@@ -668,8 +668,14 @@ real_pointer_to() {
 # drops the icons of programs ended from outside only then, which leaves the program's own first.
 tray_click() {
   local tray geometry x y width height
-  tray=$(xdotool search --name '^Wine System Tray$' | head -n 1)
-  [[ -n $tray ]] || fail "no notification-area window of Wine on $DISPLAY"
+  # The program adds its icon once its window has been drawn, and Wine makes its
+  # notification-area window with the first icon: wait for both a while.
+  driver_status tray-icon 10 >/dev/null 2>&1
+  local deadline=$((SECONDS + 10))
+  until tray=$(xdotool search --name '^Wine System Tray$' 2>/dev/null | head -n 1) && [[ -n $tray ]]; do
+    ((SECONDS < deadline)) || fail "no notification-area window of Wine on $DISPLAY"
+    sleep 0.1
+  done
   geometry=$(xwininfo -display "$DISPLAY" -id "$tray")
   x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$geometry")
   y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$geometry")

@@ -50,7 +50,7 @@ driver close
 open_from_tray
 in_settings expect_window caption '眸安 更多设置'
 for flag in visible=1 closebox=1 minimisebox=0 maximisebox=0 resizable=0 toolwindow=0 owned=0 \
-  client=480x584; do
+  client=480x592; do
   in_settings expect_window "${flag%%=*}" "${flag#*=}"
 done
 expect_window visible 0
@@ -114,6 +114,6 @@ use_dpi 192
 start_muan
 driver close
 open_from_tray
-in_settings expect_window client 960x1168
+in_settings expect_window client 960x1184
 expect_eq "$(in_settings control_size OkButton)" 136x50 "OkButton"
 in_settings screenshot settings_window_192dpi

@@ -64,6 +64,11 @@ class NoticeOwner : public ::testing::Test {
     ::UnregisterClassW(kClass, ::GetModuleHandleW(nullptr));
   }
   bool AskAndLook() {
+    // A main window an earlier test destroyed may have left the thread's quit message, which
+    // would end the box at once.
+    MSG quit;
+    while (::PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
     const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, &LookAtBox);
     const bool yes = notices_.Ask({"要继续吗？", "眸安 更多设置"});
     ::KillTimer(nullptr, timer);

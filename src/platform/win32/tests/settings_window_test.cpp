@@ -178,19 +178,19 @@ TEST_F(SettingsWindowTest, EveryControlHasItsWindowAtItsPlaceAt96And144Dpi) {
   };
   const Case cases[] = {
       {96,
-       {480, 584},
+       {480, 592},
        {{&more.warmFrame, 8, 4, 464, 220},
         {&more.nightKelvin, 88, 52, 288, 28},
         {&more.displaysList, 16, 20, 432, 64},
         {&more.darkerKey, 88, 23, 136, 20},
-        {&more.okButton, 256, 552, 68, 25}}},
+        {&more.okButton, 256, 560, 68, 25}}},
       {144,
-       {720, 876},
+       {720, 888},
        {{&more.warmFrame, 12, 6, 696, 330},
         {&more.nightKelvin, 132, 78, 432, 42},
         {&more.displaysList, 24, 30, 648, 96},
         {&more.darkerKey, 132, 35, 204, 30},
-        {&more.okButton, 384, 828, 102, 38}}},
+        {&more.okButton, 384, 840, 102, 38}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dpi);
