@@ -32,7 +32,13 @@ TrackbarPeer::TrackbarPeer(Trackbar& trackbar, HWND parent, const Backdrop& back
       if (tick % every == 0 && clear) ::SendMessageW(window_, TBM_SETTIC, 0, tick);
     }
   }
-  ShowValue(trackbar.Value());
+  // The control places its thumb anew only when its position changes: a first value equal to
+  // the position it had before the range was set (0) would leave the thumb where the old range
+  // put it. So the position moves away first, unseen.
+  const int value = trackbar.Value();
+  ::SendMessageW(window_, TBM_SETPOS, FALSE,
+                 value == trackbar.Min() ? trackbar.Max() : trackbar.Min());
+  ShowValue(value);
   ::SetWindowSubclass(window_, &TrackbarPeer::Subclass, 0, reinterpret_cast<DWORD_PTR>(this));
 }
 

@@ -248,6 +248,29 @@ TEST_F(Window, TrackbarPressIsReportedBeforeTheThumbMoves) {
   EXPECT_EQ(::SendMessageW(Of(view.lightLevel), TBM_GETPOS, 0, 0), -7);
 }
 
+// Where each slider's thumb is drawn: at the place of its value in the channel, also for a first
+// value equal to the position the control had before its range was set.
+TEST_F(Window, EachSlidersThumbStandsAtItsValue) {
+  struct Case {
+    Trackbar* slider;
+    int value;
+  };
+  for (const Case& c : {Case{&view.lightLevel, 0}, Case{&view.volumeLevel, 5},
+                        Case{&view.lightLevel, -7}, Case{&view.lightLevel, 0}}) {
+    SCOPED_TRACE(c.slider->Name() + " at " + std::to_string(c.value));
+    if (c.slider->Value() != c.value) c.slider->SetValue(c.value);
+    const HWND slider = Of(*c.slider);
+    RECT channel;
+    RECT thumb;
+    ::SendMessageW(slider, TBM_GETCHANNELRECT, 0, reinterpret_cast<LPARAM>(&channel));
+    ::SendMessageW(slider, TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&thumb));
+    const double along = static_cast<double>(c.value - c.slider->Min()) /
+                         static_cast<double>(c.slider->Max() - c.slider->Min());
+    const double expected = channel.left + along * (channel.right - channel.left);
+    EXPECT_NEAR((thumb.left + thumb.right) / 2.0, expected, (thumb.right - thumb.left) / 2.0 + 1);
+  }
+}
+
 TEST_F(Window, CheckBoxesShowThreeStatesAndClicksRunTheirHandlers) {
   view.ShowPage(Page::System);
   const HWND chimesOff = Of(view.chimesOff);
