@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The help document as a browser shows it: headless Chromium opens the built muan.mht and takes
-# pictures of it into the artefacts (help-rendered.png, the whole page; help-panel.png, the size
-# of the window's browser panel). The page must really be there (many colours), and the pictures
-# of the window must come from the archive: the window's lavender shows in the page, and the same
-# archive packed without its pictures renders differently and without that colour.
+# pictures of it into the artefacts (help-rendered.png, the whole page, which must end within the
+# picture; help-panel.png, the size of the window's browser panel). The page must really be there
+# (many colours), and the pictures of the window must come from the archive: the window's
+# lavender shows in the page, and the same archive packed without its pictures renders
+# differently and without that colour.
 # Environment: MUAN_MHT (the built document), MUAN_SOURCE_DIR, MUAN_E2E_ARTIFACTS.
 set -euo pipefail
 
@@ -41,13 +42,19 @@ lavender_pixels() {
     -format '%[fx:round(mean*w*h)]' info:
 }
 
+# Tall enough for the whole page at this width (about 10 500 pixels).
+page_height=12000
 page=$MUAN_E2E_ARTIFACTS/help-rendered.png
-render "$MUAN_MHT" "$page" 480 5000
+render "$MUAN_MHT" "$page" 480 "$page_height"
 render "$MUAN_MHT" "$MUAN_E2E_ARTIFACTS/help-panel.png" 161 361
 bash "$MUAN_SOURCE_DIR/scripts/pack-help" "$MUAN_SOURCE_DIR/resources/help" \
   "$work/without-pictures.mht" --without-pictures
 bare=$work/without-pictures.png
-render "$work/without-pictures.mht" "$bare" 480 5000
+render "$work/without-pictures.mht" "$bare" 480 "$page_height"
+
+# The whole page is in the picture: it ends on the page's bare background.
+bottom_colours=$(convert "$page" -gravity South -crop "480x200+0+0" +repage -format '%k' info:)
+((bottom_colours == 1)) || fail "the page is longer than $page_height pixels: raise page_height"
 
 colours=$(identify -format '%k' "$page")
 echo "rendered page: $page ($colours colours)"
