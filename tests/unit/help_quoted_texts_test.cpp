@@ -283,11 +283,14 @@ void AddWhatTheProgramSays(ProgramTexts& texts) {
   says([&] { more.defaultRangeButton.Click(); });
   f.fake.registry.elevationAccepted = false;
   says([&] { more.widenRangeButton.Click(); });
-  for (const auto& [box, entry] :
+  for (const auto& [field, typed] :
        std::initializer_list<std::pair<TextBox*, const char*>>{{&more.fromTime, "25:00"},
                                                                {&more.fadeMinutes, "90"},
                                                                {&more.latitude, "91"},
                                                                {&more.breakMinutes, "2"}}) {
+    // Named again: clang 14 lets no lambda capture a structured binding.
+    TextBox* const box = field;
+    const char* const entry = typed;
     const std::string before = box->Text();
     says([&] {
       box->UserEdited(entry);
