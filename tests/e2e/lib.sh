@@ -767,6 +767,13 @@ _e2e_delete_registry_values() {
 
 # ---------------------------------------------------------------- warm light, other starts, full screen
 
+# The published black-body factors of 3400 K (red stays 1), and how far the display's words may
+# lie from the ramp they make: the X server's rounding (256), and the factors as published, which
+# agree with any careful table to about 0.0005 (33 levels at the top of a word).
+GREEN_3400=0.76888
+BLUE_3400=0.52427
+TOLERANCE=$((256 + 33))
+
 # warm_ramp GREEN BLUE [D]: the identity ramp with its green and blue words multiplied by the
 # factors (red as it is), each rounded to the nearest level, then moved by D levels and clamped,
 # in the form `muan_driver gamma` prints.

@@ -7,11 +7,6 @@
 # start the window manager's move of the window, which takes the keys).
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
-# The published black-body factors of 3400 K; the tolerance as in warm_on.sh.
-GREEN_3400=0.76888
-BLUE_3400=0.52427
-TOLERANCE=$((256 + 33))
-
 make_program_dir
 put_settings '0,0,"120",0,-1,"","","",-1'
 # The light keys work where the slider does: with the backup.

@@ -26,8 +26,6 @@ start_second_copy() {
 }
 
 make_program_dir
-# The slider is dragged by the driver: no real pointer over the window meanwhile.
-park_pointer
 put_settings '0,0,"120",0,-1,"","","",-1'
 put_data identity
 WINEDEBUG=+systray start_muan

@@ -5,11 +5,6 @@
 # when it ends.
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
-# The published black-body factors of 3400 K; the tolerance as in warm_on.sh.
-GREEN_3400=0.76888
-BLUE_3400=0.52427
-TOLERANCE=$((256 + 33))
-
 make_program_dir
 put_settings '0,0,"120",0,-1,"","","",-1'
 put_data identity

@@ -4,11 +4,6 @@
 # its baseline. The times come from this machine's clock, whose time zone Wine shares.
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
-# The published black-body factors of 3400 K; the tolerance as in warm_on.sh.
-GREEN_3400=0.76888
-BLUE_3400=0.52427
-TOLERANCE=$((256 + 33))
-
 # clock_in HOURS: the wall time HOURS hours from now (negative: ago), as HH:MM.
 clock_in() { date -d "$1 hours" +%H:%M; }
 

@@ -4,16 +4,7 @@
 # that warm ramp, every word by the level's 7680.
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
-# The published black-body factors of 3400 K (red stays 1).
-GREEN_3400=0.76888
-BLUE_3400=0.52427
-# The X server's rounding, and the factors as published, which agree with any careful table to
-# about 0.0005: 33 levels at the top of a word.
-TOLERANCE=$((256 + 33))
-
 make_program_dir
-# The slider is dragged by the driver: no real pointer over the window meanwhile.
-park_pointer
 put_settings '0,0,"120",0,-1,"","","",-1'
 put_data identity
 put_file muan.ini '[warm]\r\nmode = on\r\nnight = 3400\r\nfade = 0\r\n'

@@ -4,17 +4,10 @@
 # word to the user; with a level applied the level comes back with it.
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
-# The published black-body factors of 3400 K; the tolerance as in warm_on.sh.
-GREEN_3400=0.76888
-BLUE_3400=0.52427
-TOLERANCE=$((256 + 33))
-
 WM_POWERBROADCAST=0x218
 PBT_APMRESUMEAUTOMATIC=0x12
 
 make_program_dir
-# The slider is dragged by the driver: no real pointer over the window meanwhile.
-park_pointer
 put_settings '0,0,"120",0,-1,"","","",-1'
 put_data identity
 put_file muan.ini '[warm]\r\nmode = on\r\nnight = 3400\r\nfade = 0\r\n'

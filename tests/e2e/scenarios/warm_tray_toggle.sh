@@ -4,11 +4,6 @@
 # again it turns it on: the night's warm ramp fades in again.
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
-# The published black-body factors of 3400 K; the tolerance as in warm_on.sh.
-GREEN_3400=0.76888
-BLUE_3400=0.52427
-TOLERANCE=$((256 + 33))
-
 choose_warm_in_tray_menu() {
   tray_click 3
   driver menu W
