@@ -141,6 +141,21 @@ LRESULT DrawnImages::AccessibleObject(WPARAM wParam, LPARAM objectId) {
   return accessible_->HandedTo(wParam);
 }
 
+void DrawnImages::TellSelectedTab() {
+  std::optional<std::size_t> selected;
+  for (std::size_t index = 0; index < entries_.size() && !selected; ++index) {
+    const Image& image = entries_[index]->Subject();
+    if (image.Role() == ImageRole::PageTab && image.Selected()) selected = index;
+  }
+  if (selected == selectedTab_) return;
+  selectedTab_ = selected;
+  // The images are the accessible object's first children, numbered from 1.
+  if (selected) {
+    ::NotifyWinEvent(EVENT_OBJECT_SELECTION, owner_, OBJID_CLIENT,
+                     static_cast<LONG>(*selected + 1));
+  }
+}
+
 DrawnImages::Entry* DrawnImages::At(POINT point) const {
   for (const auto& entry : entries_) {
     if (entry->Contains(point)) return entry.get();

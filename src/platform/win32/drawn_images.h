@@ -57,6 +57,9 @@ class DrawnImages {
   // images among its children; 0, the system's own answer, for anything else or while it has no
   // images.
   LRESULT AccessibleObject(WPARAM wParam, LPARAM objectId);
+  // A window on the owner was shown or hidden: when that made another page tab the selected one,
+  // screen readers are told, as a tab control tells them, so that they say the page's name.
+  void TellSelectedTab();
 
  private:
   class Entry;
@@ -71,6 +74,8 @@ class DrawnImages {
   HWND tooltips_ = nullptr;
   std::vector<std::unique_ptr<Entry>> entries_;
   Entry* pressed_ = nullptr;
+  // The page tab last told as selected, by its index.
+  std::optional<std::size_t> selectedTab_;
   // Made at the first question, kept while the window lives: COM outlives the object it serves.
   std::optional<ComApartment> com_;
   ComPtr<ImagesAccessible> accessible_;

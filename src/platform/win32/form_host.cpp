@@ -147,6 +147,7 @@ std::optional<LRESULT> FormHost::FormMessage(UINT message, WPARAM wParam, LPARAM
       return 0;
     case kFocusCheckMessage:
       if (keyboard_) keyboard_->KeepFocusUsable(reinterpret_cast<HWND>(wParam));
+      if (images_) images_->TellSelectedTab();
       return 0;
     case WM_SYSCOLORCHANGE:
       ::EnumChildWindows(window_, &TellColourChange, 0);

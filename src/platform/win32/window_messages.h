@@ -5,8 +5,9 @@
 
 namespace muan::win32 {
 
-// Sent to the window by a control's window that was just hidden or disabled (wParam: that
-// window), so that the keyboard focus does not stay where the user cannot reach it.
+// Sent to the window by a control's window that was just disabled, or a container (a page, a
+// frame) just shown or hidden (wParam: that window), so that the keyboard focus does not stay
+// where the user cannot reach it and a screen reader hears which page tab is now selected.
 inline constexpr UINT kFocusCheckMessage = 0x8002;
 // Images have no window of their own: the window they lie on draws them. Outside tools (the
 // end-to-end driver) ask the main window where one is: wParam is the image's identifier; with

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/win32/com_ptr.h"
@@ -297,6 +298,81 @@ TEST_F(Accessibility, PicturesAreChildrenOfTheFrameThatDrawsThem) {
   const ComPtr<IAccessible> maker = reader.ClientOf(Of(view.makerFrame));
   ASSERT_TRUE(maker);
   EXPECT_EQ(Images(*maker.get()), std::vector<std::wstring>{Line(L"眸安", ROLE_SYSTEM_GRAPHIC)});
+}
+
+// A reader listens for the selection events of the window's client area: a page brought into
+// view by a click, by the keyboard or by the program, tells it which tab is selected now, once;
+// the same page again, or a frame shown on a page, tells nothing.
+struct SelectionEvent {
+  HWND window;
+  LONG object;
+  LONG child;
+  bool operator==(const SelectionEvent&) const = default;
+};
+
+class SelectionListener {
+ public:
+  SelectionListener()
+      : hook_(::SetWinEventHook(EVENT_OBJECT_SELECTION, EVENT_OBJECT_SELECTION, nullptr, &Heard,
+                                ::GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT)) {
+    heard_ = &events_;
+  }
+  ~SelectionListener() {
+    if (hook_ != nullptr) ::UnhookWinEvent(hook_);
+    heard_ = nullptr;
+  }
+  SelectionListener(const SelectionListener&) = delete;
+  SelectionListener& operator=(const SelectionListener&) = delete;
+
+  bool Listening() const { return hook_ != nullptr; }
+  // What was heard since the last call, once the events sent so far have arrived.
+  std::vector<SelectionEvent> Take() {
+    MSG message;
+    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&message);
+    return std::exchange(events_, {});
+  }
+
+ private:
+  static void CALLBACK Heard(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD,
+                             DWORD) {
+    if (heard_ != nullptr) heard_->push_back({window, object, child});
+  }
+
+  // A win-event callback carries no pointer of its own: the listener of this test.
+  static inline std::vector<SelectionEvent>* heard_ = nullptr;
+  HWINEVENTHOOK hook_;
+  std::vector<SelectionEvent> events_;
+};
+
+TEST_F(Accessibility, AReaderHearsWhichPageTabIsSelected) {
+  SelectionListener listener;
+  ASSERT_TRUE(listener.Listening());
+  view.ShowPage(Page::Settings);
+  listener.Take();
+  const ComPtr<IAccessible> client = reader.ClientOf(mainWindow);
+  ASSERT_TRUE(client);
+  const auto heardNames = [&] {
+    std::vector<std::wstring> names;
+    for (const SelectionEvent& event : listener.Take()) {
+      EXPECT_EQ(event.window, mainWindow);
+      EXPECT_EQ(event.object, OBJID_CLIENT);
+      names.push_back(NameOf(*client.get(), event.child));
+      EXPECT_NE(StateOf(*client.get(), event.child) & STATE_SYSTEM_SELECTED, 0);
+    }
+    return names;
+  };
+
+  view.ShowPage(Page::System);
+  EXPECT_EQ(heardNames(), std::vector<std::wstring>{L"系统"});
+  view.SwitchPage(true);
+  EXPECT_EQ(heardNames(), std::vector<std::wstring>{L"帮助"});
+  EXPECT_EQ(client->accDoDefaultAction(Child(1)), S_OK);
+  EXPECT_EQ(heardNames(), std::vector<std::wstring>{L"设置"});
+
+  view.ShowPage(Page::Settings);
+  view.hintFrame.SetVisible(false);
+  view.hintFrame.SetVisible(true);
+  EXPECT_TRUE(heardNames().empty());
 }
 
 // A reader may hold the object longer than the window lives: it is told the window is gone.
