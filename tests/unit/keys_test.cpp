@@ -15,10 +15,10 @@ namespace {
 using testing::AppFixture;
 using testing::FakeHotKeys;
 using testing::IdentityRamp;
+using testing::kRefusedWhereWindowsLimitsRamps;
 using testing::ShiftedIdentityRamp;
 
 constexpr std::uint32_t kCtrlAlt = 2 | 1;
-constexpr const char* kLimited = "可能原因：调节范围受 Windows 限制，可在“更多设置”中扩大调节范围";
 const HotKey kDarker{kCtrlAlt, 0x22};   // Ctrl+Alt+PageDown
 const HotKey kLighter{kCtrlAlt, 0x21};  // Ctrl+Alt+PageUp
 const HotKey kRestore{kCtrlAlt, 0x23};  // Ctrl+Alt+End
@@ -106,7 +106,7 @@ TEST_F(Keys, AtTheEndsOfTheRangeTheLevelStays) {
   Press(HotKeyId::Lighter);
   EXPECT_EQ(f.fake.displays.Primary().ramp, ShiftedIdentityRamp(-100));
   EXPECT_EQ(f.window.lightLevel.Value(), -10);
-  EXPECT_EQ(f.fake.notices.flash, "显示器未接受亮度调整\n" + std::string(kLimited));
+  EXPECT_EQ(f.fake.notices.flash, kRefusedWhereWindowsLimitsRamps);
 }
 
 TEST_F(Keys, RestoreGivesTheBaselinesAndTheWarmthGoes) {

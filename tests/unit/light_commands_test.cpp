@@ -11,14 +11,10 @@
 namespace muan {
 namespace {
 
-// A refusal on a machine where Windows keeps ramps near the identity (GdiICMGammaRange not
-// set, as it is not by default) names that as the likely reason.
-const std::string kRefused =
-    "显示器未接受亮度调整\n可能原因：调节范围受 Windows 限制，可在“更多设置”中扩大调节范围";
-
 using testing::AppFixture;
 using testing::FakeDisplay;
 using testing::IdentityRamp;
+using testing::kRefusedWhereWindowsLimitsRamps;
 using testing::ShiftedIdentityRamp;
 using Notices = std::vector<Notice>;
 
@@ -121,14 +117,14 @@ TEST_F(LightCommands, OkRefusedSaysSoAndTheSliderShowsWhatTheDisplayKeeps) {
   display.accepts = RefusesBrightening;
   Press(-3);
   Press(3);
-  EXPECT_EQ(Told(), (Notices{{kRefused, "光控设置"}}));
+  EXPECT_EQ(Told(), (Notices{{kRefusedWhereWindowsLimitsRamps, "光控设置"}}));
   EXPECT_EQ(display.ramp, ShiftedIdentityRamp(-30));
   EXPECT_EQ(window.lightLevel.Value(), -3);
 
   // A ramp that no level gives (another program set it): the slider keeps the user's choice.
   display.ramp = ShiftedIdentityRamp(-15);
   Press(5);
-  EXPECT_EQ(Told(), (Notices{{kRefused, "光控设置"}}));
+  EXPECT_EQ(Told(), (Notices{{kRefusedWhereWindowsLimitsRamps, "光控设置"}}));
   EXPECT_EQ(display.ramp, ShiftedIdentityRamp(-15));
   EXPECT_EQ(window.lightLevel.Value(), 5);
 
@@ -145,7 +141,7 @@ TEST_F(LightCommands, OkOnADisplayThatCannotBeReadBackCountsAsRefused) {
   Press(-1);
   display.readable = false;
   Press(-2);
-  EXPECT_EQ(Told(), (Notices{{kRefused, "光控设置"}}));
+  EXPECT_EQ(Told(), (Notices{{kRefusedWhereWindowsLimitsRamps, "光控设置"}}));
   EXPECT_EQ(window.lightLevel.Value(), -1);
 }
 
@@ -175,7 +171,7 @@ TEST_F(LightCommands, RestoreRefusedStillRestoresTheSound) {
   EXPECT_EQ(window.lightLevel.Value(), -4);
   EXPECT_EQ(window.volumeLevel.Value(), window.volumeLevel.Max());
   EXPECT_EQ(f.fake.system.Steps(VolumeStep::Up), 26);
-  EXPECT_EQ(Told(), (Notices{{kRefused + "\n音控已恢复", "恢复设置"}}));
+  EXPECT_EQ(Told(), (Notices{{kRefusedWhereWindowsLimitsRamps + "\n音控已恢复", "恢复设置"}}));
 }
 
 // Restore ends what OK applied: a later reset of the display is left as the system made it.
@@ -336,7 +332,7 @@ TEST_F(LightCommands, FixRefusedSaysSoAndTheDisplayKeepsItsRamp) {
   display.accepts = RefusesBrightening;
   window.lightLevel.SetValue(6);  // moved but not applied
   Click(window.fixButton);
-  EXPECT_EQ(Told(), (Notices{{kRefused, "启动纠错"}}));
+  EXPECT_EQ(Told(), (Notices{{kRefusedWhereWindowsLimitsRamps, "启动纠错"}}));
   EXPECT_EQ(display.ramp, ShiftedIdentityRamp(-10));
   EXPECT_EQ(window.lightLevel.Value(), -1);
 }

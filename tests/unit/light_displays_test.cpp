@@ -13,14 +13,10 @@
 namespace muan {
 namespace {
 
-// A refusal on a machine where Windows keeps ramps near the identity (GdiICMGammaRange not
-// set, as it is not by default) names that as the likely reason.
-const std::string kRefused =
-    "显示器未接受亮度调整\n可能原因：调节范围受 Windows 限制，可在“更多设置”中扩大调节范围";
-
 using testing::AppFixture;
 using testing::FakeDisplay;
 using testing::IdentityRamp;
+using testing::kRefusedWhereWindowsLimitsRamps;
 using testing::ShiftedIdentityRamp;
 using Notices = std::vector<Notice>;
 using Ramps = std::vector<GammaRamp>;
@@ -123,7 +119,7 @@ TEST(EveryDisplay, DisplaysThatRefuseAreReportedOnceAndTheSliderFollowsThePrimar
       EXPECT_EQ(d.Carried()[k], c.refusing.count(k) ? baselines[k] : Shift(baselines[k], -30))
           << c.name << ", display " << k;
     }
-    EXPECT_EQ(d.Told(), (Notices{{kRefused, "光控设置"}})) << c.name;
+    EXPECT_EQ(d.Told(), (Notices{{kRefusedWhereWindowsLimitsRamps, "光控设置"}})) << c.name;
     EXPECT_EQ(d.window.lightLevel.Value(), c.slider) << c.name;
   }
 }
@@ -143,7 +139,8 @@ TEST(EveryDisplay, AnotherDisplayUnreadableStillLetsTheOthersTakeTheLevel) {
 
   d.Monitor(2).accepts = RefusesAll;
   d.Press(-5);
-  EXPECT_EQ(d.Told(), (Notices{{"无法读取显示器的亮度\n" + kRefused, "光控设置"}}));
+  EXPECT_EQ(d.Told(),
+            (Notices{{"无法读取显示器的亮度\n" + kRefusedWhereWindowsLimitsRamps, "光控设置"}}));
   EXPECT_EQ(d.window.lightLevel.Value(), -5);
 }
 

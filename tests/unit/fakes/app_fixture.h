@@ -26,6 +26,11 @@ class FakeWindowPeer : public WindowPeer {
   std::vector<std::string>& events_;
 };
 
+// What the user is told when a display refuses the light on a machine where Windows keeps ramps
+// near the identity (GdiICMGammaRange not set, as it is not by default): the likely reason.
+inline const std::string kRefusedWhereWindowsLimitsRamps =
+    "显示器未接受亮度调整\n可能原因：调节范围受 Windows 限制，可在“更多设置”中扩大调节范围";
+
 // The program on fake services: the application object and its window, not yet started.
 struct AppFixture {
   FakeServices fake;
