@@ -41,14 +41,8 @@ struct LightCommands : ::testing::Test {
     if (withBackup) f.fake.files.files["data"] = FormatRampBackup(IdentityRamp());
     f.Start();
   }
-  void Press(int level) {
-    window.lightLevel.SetValue(level);
-    Click(window.applyLightButton);
-  }
-  void Click(CommandButton& button) {
-    f.fake.notices.shown.clear();
-    button.Click();
-  }
+  void Press(int level) { f.ApplyLight(level); }
+  void Click(CommandButton& button) { f.Click(button); }
   Notices Told() const { return f.fake.notices.shown; }
   // Slider, OK, Fix, Protect, Restore.
   std::vector<bool> Availability() const {

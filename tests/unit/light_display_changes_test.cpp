@@ -31,14 +31,8 @@ struct DisplayChanges : ::testing::Test {
     f.fake.files.files["data"] = FormatRampBackup(IdentityRamp());
   }
   void Start() { f.Start(); }
-  void Press(int level) {
-    window.lightLevel.SetValue(level);
-    Click(window.applyLightButton);
-  }
-  void Click(CommandButton& button) {
-    f.fake.notices.shown.clear();
-    button.Click();
-  }
+  void Press(int level) { f.ApplyLight(level); }
+  void Click(CommandButton& button) { f.Click(button); }
   void Changed() { f.app.OnSystemEvent(SystemEvent::DisplaysChanged); }
   // A monitor plugged in now, carrying `ramp`, on its own device.
   FakeDisplay& PlugIn(const std::string& name, const GammaRamp& ramp) {

@@ -57,14 +57,8 @@ struct Desk {
     return *this;
   }
   FakeDisplay& Monitor(std::size_t index) { return f.fake.displays.monitors[index]; }
-  void Click(CommandButton& button) {
-    f.fake.notices.shown.clear();
-    button.Click();
-  }
-  void Press(int level) {
-    window.lightLevel.SetValue(level);
-    Click(window.applyLightButton);
-  }
+  void Click(CommandButton& button) { f.Click(button); }
+  void Press(int level) { f.ApplyLight(level); }
   Ramps Carried() { return f.fake.displays.Ramps(); }
   Notices Told() const { return f.fake.notices.shown; }
 };

@@ -11,4 +11,14 @@ void AppFixture::Start() {
   fake.events.clear();
 }
 
+void AppFixture::Click(CommandButton& button) {
+  fake.notices.shown.clear();
+  button.Click();
+}
+
+void AppFixture::ApplyLight(int level) {
+  window.lightLevel.SetValue(level);
+  Click(window.applyLightButton);
+}
+
 }  // namespace muan::testing

@@ -44,6 +44,10 @@ struct AppFixture {
   void PutSettings(const std::string& line);
   // The program starts, with the events of start-up cleared afterwards.
   void Start();
+  // A click on the button, with only what that click tells the user among the notices shown.
+  void Click(CommandButton& button);
+  // The light slider set to `level`, then 确定 clicked, as the user applies a level.
+  void ApplyLight(int level);
 };
 
 }  // namespace muan::testing
