@@ -281,6 +281,12 @@ put_settings() {
   printf '%s\r\n' "$1" | iconv -f UTF-8 -t GB18030 >"$PROGRAM_DIR/se.txt"
 }
 
+# Settings under which nothing brings the window up by itself: chimes off (the hour's chime shows
+# the window) and a pop-up frequency no scenario reaches. For scenarios that expect the window to
+# stay hidden, whatever the time of day they run at.
+# shellcheck disable=SC2034  # used by the scenarios
+QUIET_SETTINGS='0,1,"120",0,-1,"","","",-1'
+
 # ramp_data identity|constant N: the text of a ramp backup file (768 lines of signed words,
 # entry-major, CR LF).
 ramp_data() {
@@ -368,6 +374,21 @@ hide_file() {
 
 # ---------------------------------------------------------------- the program
 
+# wait_past_chimes: waits while a program started now could meet the hour's or the half hour's
+# chime during a scenario: the chime brings the window forward on the Settings page. The program
+# ticks at start-up and every minute after, so a start in the chime's minute chimes at once and a
+# start in the minute and a half before it may tick in it; after that, the next half hour is far.
+wait_past_chimes() {
+  local minute second into
+  read -r minute second < <(date '+%-M %-S')
+  into=$(((minute % 30) * 60 + second))
+  if ((into >= 28 * 60 + 30)); then
+    sleep $((30 * 60 - into + 61))
+  elif ((into < 60)); then
+    sleep $((61 - into))
+  fi
+}
+
 # start_muan: starts muan.exe from PROGRAM_DIR in the background and waits until its window is
 # visible. Its stdout and stderr go to $MUAN_LOG.
 start_muan() {
@@ -375,6 +396,7 @@ start_muan() {
   if [[ $(driver_status pid 2>/dev/null) != 4 ]]; then
     fail "a window of the program is already open"
   fi
+  wait_past_chimes
   # No real pointer left over where the window appears by an earlier scenario (see park_pointer).
   park_pointer
   MUAN_LOG=$_E2E_WORK/muan.log
@@ -825,6 +847,7 @@ start_muan_tray() {
   if [[ $(driver_status pid 2>/dev/null) != 4 ]]; then
     fail "a window of the program is already open"
   fi
+  wait_past_chimes
   MUAN_LOG=$_E2E_WORK/muan.log
   _e2e_wine_command
   (cd "$PROGRAM_DIR" && exec "${_E2E_WINE[@]}" "$PROGRAM_DIR/muan.exe" --tray) >"$MUAN_LOG" 2>&1 &

@@ -20,7 +20,7 @@ expect_navigations() {
 }
 
 make_program_dir
-put_settings '0,0,"120",0,-1,"","","",-1'
+put_settings "$QUIET_SETTINGS"
 # Wine's drive Z: is the Linux root.
 help_document="Z:${PROGRAM_DIR//\//\\}\\muan.mht"
 

@@ -26,7 +26,7 @@ start_second_copy() {
 }
 
 make_program_dir
-put_settings '0,0,"120",0,-1,"","","",-1'
+put_settings "$QUIET_SETTINGS"
 put_data identity
 WINEDEBUG=+systray start_muan
 expect_eq "$(driver tray-icon 10)" 1 "icon in the tray"

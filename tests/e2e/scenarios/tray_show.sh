@@ -3,7 +3,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
 make_program_dir
-put_settings '0,0,"120",0,-1,"","","",-1'
+put_settings "$QUIET_SETTINGS"
 start_muan
 
 step "leave the Settings page for the System page"

@@ -18,7 +18,7 @@ ini+='[rhythm]\r\nquiet_when_fullscreen = 1\r\nnatural_break = 0\r\n'
 ini+='; 以后的版本\r\n[mine]\r\ncolour = amber\r\n'
 
 make_program_dir
-put_settings '0,0,"120",0,-1,"","","",-1'
+put_settings "$QUIET_SETTINGS"
 put_data identity
 put_file muan.ini "$ini"
 [[ -z $(registry_value "$ICM" GdiICMGammaRange) ]] || fail "GdiICMGammaRange is set before the start"

@@ -5,7 +5,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
 make_program_dir
-put_settings '0,0,"120",0,-1,"","","",-1'
+put_settings "$QUIET_SETTINGS"
 
 step "96 dpi"
 start_muan
