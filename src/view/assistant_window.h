@@ -131,8 +131,10 @@ class AssistantWindow final : public FormView {
   // The tabs and the back button back to their normal pictures.
   void ResetTabPictures();
 
-  // The minute tick (minuteTimer), every 60000 ms and once at start-up.
-  void MinuteTick();
+  // The minute tick (minuteTimer), every 60000 ms and once at start-up. A start in the tray (with
+  // Windows) stays there for the hour's chime, which still sounds: only a reminder due at that
+  // minute brings the window up.
+  void MinuteTick(bool startingInTray = false);
   // What the tick held back while the user was not to be disturbed comes once that ends
   // (TimerId::QuietCheck, every kQuietCheckMs while something waits).
   void ShowHeldBack();

@@ -5,14 +5,14 @@ namespace muan {
 
 // The tick's findings, shown in the order they were found; the chime sounds once the window is
 // forward.
-void AssistantWindow::MinuteTick() {
+void AssistantWindow::MinuteTick(bool startingInTray) {
   const TickReport tick = parts_.rhythm.Tick(window.Visible());
   uptimeFigure.SetCaption(tick.uptimeCaption);
   if (tick.uptimeColour) uptimeFigure.SetForeColour(*tick.uptimeColour);
   if (tick.panel == PanelPage::MakerPage) helpPanel.Navigate(MakerPageAddress());
   if (tick.panel == PanelPage::HelpDocument) helpPanel.Navigate(HelpDocument());
   if (tick.reminderText) hintBox.SetText(*tick.reminderText);
-  if (tick.bringForward) ShowAssistant();
+  if (tick.bringForward && (!startingInTray || tick.reminderText)) ShowAssistant();
   for (const Tone& tone : tick.chime) {
     parts_.services.system.Beep(tone.frequency, tone.milliseconds);
   }

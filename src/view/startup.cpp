@@ -14,7 +14,7 @@ void AssistantWindow::Load(bool trayOnly) {
   UseMoreSettings(more.settings);
   ShowLightAvailability(parts_.light.BackupPresent());
   ShowReminder();
-  MinuteTick();
+  MinuteTick(trayOnly);
   ApplyGreenBackground();
   parts_.volume.Push();
   for (const char* item : {"30", "60", "120"}) popUpFrequency.AddItem(item);

@@ -88,6 +88,39 @@ TEST(TrayOnlyStart, EverythingButTheWindowAndTheIconIsThereAtOnce) {
   EXPECT_EQ(f.fake.events, events);
 }
 
+// Started with Windows in the hour's minute, the program stays in the tray for the chime, which
+// still sounds; a reminder due in that minute is never lost: it brings the window with its text.
+// A start by hand shows the window in any case.
+TEST(TrayOnlyStart, OnlyAReminderDueAtOnceBringsTheWindow) {
+  const char* const chimesOn = "0,0,\"120\",0,-1,\"\",\"\",\"\",-1";
+  const char* const reminderAtNine = "0,1,\"120\",0,-1,\"喝水\",\"9\",\"0\",0";
+  const struct {
+    const char* name;
+    const char* settings;
+    bool trayOnly;
+    bool windowShown;
+    bool chimed;
+  } cases[] = {
+      {"chime, in the tray", chimesOn, true, false, true},
+      {"chime, by hand", chimesOn, false, true, true},
+      {"reminder, in the tray", reminderAtNine, true, true, false},
+  };
+  for (const auto& c : cases) {
+    AppFixture f;
+    f.fake.clock.now = LocalTime{9, 0, 30};
+    f.PutSettings(c.settings);
+    f.app.Start({c.trayOnly});
+    EXPECT_EQ(f.window.window.Visible(), c.windowShown) << c.name;
+    EXPECT_EQ(!f.fake.system.tones.empty(), c.chimed) << c.name;
+    if (c.trayOnly) {
+      EXPECT_TRUE(f.fake.tray.icon.has_value()) << c.name;
+    }
+    if (c.settings == reminderAtNine) {
+      EXPECT_EQ(f.window.hintBox.Text(), "喝水") << c.name;
+    }
+  }
+}
+
 TEST(ShowRequest, TheRunningCopyShowsItsWindowOnTheSettingsPage) {
   AppFixture f;
   f.Start();
