@@ -376,13 +376,17 @@ hide_file() {
 
 # wait_past_chimes: waits while a program started now could meet the hour's or the half hour's
 # chime during a scenario: the chime brings the window forward on the Settings page. The program
-# ticks at start-up and every minute after, so a start in the chime's minute chimes at once and a
-# start in the minute and a half before it may tick in it; after that, the next half hour is far.
+# ticks at start-up and every minute after, so a start in the chime's minute chimes at once, and
+# one in the minute before may tick in it while its scenario (well under a minute after a start)
+# still runs; later starts are half an hour from the next chime. No wait when se.txt has the
+# chimes off.
 wait_past_chimes() {
-  local minute second into
+  local line minute second into
+  line=$(head -c 16 "$PROGRAM_DIR/se.txt" 2>/dev/null || true)
+  [[ $line =~ ^-?[01],-?1, ]] && return 0
   read -r minute second < <(date '+%-M %-S')
   into=$(((minute % 30) * 60 + second))
-  if ((into >= 28 * 60 + 30)); then
+  if ((into >= 29 * 60)); then
     sleep $((30 * 60 - into + 61))
   elif ((into < 60)); then
     sleep $((61 - into))
