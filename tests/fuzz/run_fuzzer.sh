@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Runs one fuzzer.
-#   run_fuzzer.sh replay FUZZER SEEDS REGRESSIONS
-#       every seed and every kept regression input once
-#   run_fuzzer.sh fuzz FUZZER SEEDS REGRESSIONS WORK SECONDS
+#   run_fuzzer.sh replay FUZZER STARTING REGRESSIONS
+#       every starting input and every kept regression input once
+#   run_fuzzer.sh fuzz FUZZER STARTING REGRESSIONS WORK SECONDS
 #       fuzzes for SECONDS from a fresh copy of both in WORK; an input that breaks a property or
 #       trips a sanitizer is kept as WORK/crash-* (or leak-*, timeout-*) and named in the output
-# libFuzzer prints its random seed ("INFO: Seed: N"); -seed=N replays the same run.
+# libFuzzer's first lines give the number a run drew its random choices from; passing it back
+# replays the same run (the fuzzer's -help=1 names the option).
 set -euo pipefail
 
-mode=$1 fuzzer=$2 seeds=$3 regressions=$4
-inputs=("$seeds")
+mode=$1 fuzzer=$2 starting=$3 regressions=$4
+inputs=("$starting")
 if [[ -d $regressions ]]; then inputs+=("$regressions"); fi
 
 case $mode in
@@ -25,7 +26,7 @@ case $mode in
       -print_final_stats=1 -artifact_prefix="$work/" "$work/corpus" "${inputs[@]}"
     ;;
   *)
-    echo "usage: run_fuzzer.sh replay|fuzz FUZZER SEEDS REGRESSIONS [WORK SECONDS]" >&2
+    echo "usage: run_fuzzer.sh replay|fuzz FUZZER STARTING REGRESSIONS [WORK SECONDS]" >&2
     exit 2
     ;;
 esac

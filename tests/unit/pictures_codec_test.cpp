@@ -24,8 +24,8 @@ Picture Make(int width, int height, const std::function<std::uint32_t(int, int)>
   return picture;
 }
 
-Picture Noise(int width, int height, unsigned seed) {
-  std::mt19937 random(seed);
+Picture Noise(int width, int height, unsigned start) {
+  std::mt19937 random(start);
   return Make(width, height, [&](int, int) { return static_cast<std::uint32_t>(random()); });
 }
 
