@@ -344,17 +344,26 @@ windows_path() { printf 'Z:%s\n' "${1//\//\\}"; }
 # everything on Linux; on Windows no one reads a file held like this.
 hold_file() {
   [[ -e $PROGRAM_DIR/$1 ]] || fail "no $1 to hold"
-  local out
-  out=$(mktemp "$_E2E_WORK/hold.XXXXXX")
+  _e2e_start_holder "hold $1" held hold "$(windows_path "$PROGRAM_DIR/$1")" 600 >/dev/null
+}
+
+# _e2e_start_holder WHAT MARKER DRIVER-ARGUMENTS...: a driver in the background that holds
+# something until release_files or the scenario's end; waits (20 s at most) until it prints a
+# line starting with MARKER, then prints its other lines.
+_e2e_start_holder() {
+  local what=$1 marker=$2 out
+  shift 2
+  out=$(mktemp "$_E2E_WORK/holder.XXXXXX")
   _e2e_wine_command
-  "${_E2E_WINE[@]}" "$MUAN_DRIVER" hold "$(windows_path "$PROGRAM_DIR/$1")" 600 >"$out" 2>&1 &
+  "${_E2E_WINE[@]}" "$MUAN_DRIVER" "$@" >"$out" 2>&1 &
   _E2E_HOLDERS+=($!)
   local deadline=$((SECONDS + 20))
-  until grep -q '^held' "$out"; do
-    kill -0 "${_E2E_HOLDERS[-1]}" 2>/dev/null || fail "cannot hold $1: $(cat "$out")"
-    ((SECONDS < deadline)) || fail "holding $1 took too long"
+  until grep -q "^$marker" "$out"; do
+    kill -0 "${_E2E_HOLDERS[-1]}" 2>/dev/null || fail "cannot $what: $(cat "$out")"
+    ((SECONDS < deadline)) || fail "$what: no answer within 20 s"
     sleep 0.05
   done
+  grep -v "^$marker" "$out" || true
 }
 
 release_files() {
@@ -883,18 +892,7 @@ park_pointer() {
 # (default 120) pass; ended at the scenario's end anyway. Prints what the driver saw once it was
 # in front (foreground=1 when it is the foreground window, notification-state=).
 cover_screen() {
-  local out
-  out=$(mktemp "$_E2E_WORK/cover.XXXXXX")
-  _e2e_wine_command
-  "${_E2E_WINE[@]}" "$MUAN_DRIVER" cover "${1:-120}" >"$out" 2>&1 &
-  _E2E_HOLDERS+=($!)
-  local deadline=$((SECONDS + 20))
-  until grep -q '^covered' "$out"; do
-    kill -0 "${_E2E_HOLDERS[-1]}" 2>/dev/null || fail "cannot cover the screen: $(cat "$out")"
-    ((SECONDS < deadline)) || fail "covering the screen took too long"
-    sleep 0.05
-  done
-  grep -v '^covered' "$out"
+  _e2e_start_holder "cover the screen" covered cover "${1:-120}"
 }
 
 # uncover_screen: the full-screen window of cover_screen closes.
